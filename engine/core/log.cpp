@@ -1,0 +1,142 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<LogSink*> sinks;
+  bool stderrEnabled = true;
+  bool stderrVerbose = false;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Info: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void Write(LogLevel level, std::string_view text) {
+  LogRecord record{level, std::string(text)};
+  std::vector<LogSink*> sinks;
+  bool toStderr = false;
+  {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    sinks = s.sinks;
+    toStderr = s.stderrEnabled && (level != LogLevel::Info || s.stderrVerbose);
+  }
+  for (LogSink* sink : sinks) sink->Write(record);
+  if (toStderr) std::fprintf(stderr, "%s%s\n", Prefix(level), record.text.c_str());
+}
+
+void Log(std::string_view text) { Write(LogLevel::Info, text); }
+void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+
+void AddLogSink(LogSink* sink) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.sinks.push_back(sink);
+}
+
+void RemoveLogSink(LogSink* sink) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase(s.sinks, sink);
+}
+
+void SetStderrSinkEnabled(bool enabled) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.stderrEnabled = enabled;
+}
+
+bool StderrSinkEnabled() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.stderrEnabled;
+}
+
+void SetStderrVerbose(bool verbose) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.stderrVerbose = verbose;
+}
+
+LogCapture::LogCapture(bool silenceStderr) {
+  if (silenceStderr && StderrSinkEnabled()) {
+    restoreStderr_ = true;
+    SetStderrSinkEnabled(false);
+  }
+  AddLogSink(this);
+}
+
+LogCapture::~LogCapture() {
+  RemoveLogSink(this);
+  if (restoreStderr_) SetStderrSinkEnabled(true);
+}
+
+void LogCapture::Write(const LogRecord& record) {
+  std::lock_guard lock(mutex_);
+  records_.push_back(record);
+}
+
+std::vector<LogRecord> LogCapture::Records() const {
+  std::lock_guard lock(mutex_);
+  return records_;
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> lines;
+  lines.reserve(records_.size());
+  for (const auto& r : records_) lines.push_back(r.text);
+  return lines;
+}
+
+int LogCapture::Count(std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(
+      std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.text == text; }));
+}
+
+int LogCapture::CountContaining(std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) {
+    return r.text.find(text) != std::string::npos;
+  }));
+}
+
+bool LogCapture::Has(LogLevel level, std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  return std::any_of(records_.begin(), records_.end(), [&](const LogRecord& r) {
+    return r.level == level && r.text.find(text) != std::string::npos;
+  });
+}
+
+int LogCapture::ErrorCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(std::count_if(records_.begin(), records_.end(),
+                                        [](const LogRecord& r) { return r.level == LogLevel::Error; }));
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(mutex_);
+  records_.clear();
+}
+
+}  // namespace engine

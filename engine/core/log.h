@@ -1,0 +1,68 @@
+#pragma once
+// The engine log. Many log texts are part of the game's behaviour, so tests
+// read them back through a capturing sink (LogCapture). The default sink
+// writes to standard error; nothing in the game writes to standard output.
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogRecord {
+  LogLevel level = LogLevel::Info;
+  std::string text;
+};
+
+// ---- Writing ---------------------------------------------------------------
+void Log(std::string_view text);
+void LogWarning(std::string_view text);
+void LogError(std::string_view text);
+void Write(LogLevel level, std::string_view text);
+
+// ---- Sinks -----------------------------------------------------------------
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(const LogRecord& record) = 0;
+};
+
+void AddLogSink(LogSink* sink);
+void RemoveLogSink(LogSink* sink);
+// The standard-error sink; tests and the terminal front end switch it off.
+void SetStderrSinkEnabled(bool enabled);
+bool StderrSinkEnabled();
+// Info lines are dropped by the standard-error sink unless verbose is on.
+void SetStderrVerbose(bool verbose);
+
+// Records every line written while it exists. By default it also silences
+// the standard-error sink for its lifetime, so test output stays readable.
+class LogCapture : public LogSink {
+ public:
+  explicit LogCapture(bool silenceStderr = true);
+  ~LogCapture() override;
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  void Write(const LogRecord& record) override;
+
+  std::vector<LogRecord> Records() const;
+  std::vector<std::string> Lines() const;
+  // Lines equal to `text` (Count) or containing it (CountContaining).
+  int Count(std::string_view text) const;
+  int CountContaining(std::string_view text) const;
+  bool Contains(std::string_view text) const { return CountContaining(text) > 0; }
+  bool Has(LogLevel level, std::string_view text) const;
+  int ErrorCount() const;
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LogRecord> records_;
+  bool restoreStderr_ = false;
+};
+
+}  // namespace engine

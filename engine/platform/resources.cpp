@@ -1,0 +1,95 @@
+#include "engine/platform/resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return std::move(out).str();
+}
+
+bool IsRegularFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+bool Resources::IsSafeName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool Resources::IsSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view segment =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (!IsSafeName(segment)) return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+bool Resources::CheckPath(std::string_view path) const {
+  if (IsSafePath(path)) return true;
+  LogError("Resource path refused, it would leave the content root: \"" + std::string(path) + "\"");
+  return false;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
+                                                        const std::vector<std::string>& extensions) const {
+  if (!CheckPath(path)) return std::nullopt;
+  const std::filesystem::path base = root_ / std::filesystem::path(std::string(path));
+  for (const std::string& ext : extensions) {
+    std::filesystem::path candidate = base;
+    candidate += ext;
+    if (IsRegularFile(candidate)) return candidate;
+  }
+  if (base.has_extension() && IsRegularFile(base)) return base;
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+  auto file = Resolve(path, {".xml", ".txt"});
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
+}
+
+std::optional<std::string> Resources::LoadBytes(std::string_view path,
+                                                const std::vector<std::string>& extensions) const {
+  auto file = Resolve(path, extensions);
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) const {
+  std::vector<std::string> out;
+  if (!CheckPath(folder)) return out;
+  std::error_code ec;
+  const std::filesystem::path dir = root_ / std::filesystem::path(std::string(folder));
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    out.push_back(std::string(folder) + "/" + it->path().stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+}  // namespace engine

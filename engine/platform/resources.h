@@ -1,0 +1,46 @@
+#pragma once
+// Resources by path below the content root ("Velmora/XML/StoryBook").
+// A path without an extension finds its ".xml" or ".txt" file (in that
+// order). A path that could leave the content root (absolute, "..", a
+// backslash, an empty segment) is refused with an error log line and
+// treated as missing.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+ public:
+  explicit Resources(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // The text of a text asset, or nothing when it is missing or refused.
+  std::optional<std::string> LoadText(std::string_view path) const;
+  // The bytes of a file with one of the given extensions (".png", ...), or
+  // of the exact path when it has an extension of its own.
+  std::optional<std::string> LoadBytes(std::string_view path, const std::vector<std::string>& extensions) const;
+  // The file a path resolves to, or nothing.
+  std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                               const std::vector<std::string>& extensions) const;
+  bool Exists(std::string_view path) const { return Resolve(path, {".xml", ".txt"}).has_value(); }
+  // Resource paths of the files directly inside a folder (without extension), sorted.
+  std::vector<std::string> List(std::string_view folder) const;
+
+  // A relative path of safe segments: no "..", ".", empty segment,
+  // backslash, NUL or leading "/".
+  static bool IsSafePath(std::string_view path);
+  // One path segment (a chapter, scene or language name that becomes part
+  // of a path): not empty, not "." or "..", no "/" or "\\" or NUL.
+  static bool IsSafeName(std::string_view name);
+
+ private:
+  bool CheckPath(std::string_view path) const;
+  std::filesystem::path root_;
+};
+
+}  // namespace engine

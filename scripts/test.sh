@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Velmora with its tests and runs every suite.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELMORA_BUILD_DIR:-$root/build}"
+bash "$root/scripts/build.sh"
+jobs="$(nproc 2>/dev/null || echo 2)"
+cd "$build"
+ctest --output-on-failure --parallel "$jobs" "$@"
