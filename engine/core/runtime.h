@@ -32,12 +32,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/message.h"
 #include "engine/core/routine.h"
+#include "engine/platform/preferences.h"
 
 namespace engine {
 
-class Preferences;
 class Resources;
 class NativeActivity;
+class ActivityHandle;
 
 struct RuntimeConfig {
   std::filesystem::path contentRoot = "content";
@@ -120,7 +121,8 @@ class Runtime {
   // Touch and key input can be switched off by the game (while an ad plays).
   bool userInteractionEnabled() const { return userInteraction_; }
   void SetUserInteractionEnabled(bool on) { userInteraction_ = on; }
-  // The device's back key: pressed by a front end, seen during the next frame.
+  // The device's back key: pressed by a front end, seen during the next
+  // frame; dropped while user interaction is off.
   void PressBackKey() { backKeyQueued_ = true; }
   bool BackKeyDown() const { return backKeyDown_; }
 
@@ -132,7 +134,10 @@ class Runtime {
   Preferences& prefs() const { return *prefs_; }
   Resources& resources() const { return *resources_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // The device's activity (null when there is none). Calls go through a
+  // scope-bound handle (engine/platform/native_activity.h).
   NativeActivity* nativeActivity() const { return native_.get(); }
+  ActivityHandle AcquireNativeActivity() const;  // empty handle without one
   void SetNativeActivity(std::unique_ptr<NativeActivity> activity);
 
  private:
@@ -207,7 +212,7 @@ class Runtime {
   std::filesystem::path dataFolder_;
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<Resources> resources_;
-  std::unique_ptr<NativeActivity> native_;
+  std::shared_ptr<NativeActivity> native_;  // shared with live ActivityHandles
   std::mt19937 random_;
 
   // Objects.
