@@ -62,6 +62,8 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::SetNativeActivity(std::unique_ptr<NativeActivity> activity) { native_ = std::move(activity); }
 
+ActivityHandle Runtime::AcquireNativeActivity() const { return ActivityHandle(native_); }
+
 // ---- Frame -------------------------------------------------------------------
 
 void Runtime::Step(double dt) {
@@ -71,7 +73,8 @@ void Runtime::Step(double dt) {
   deltaTime_ = dt * timeScale_;
   unscaledTime_ += dt;
   time_ += deltaTime_;
-  backKeyDown_ = backKeyQueued_;
+  // While the game has switched input off, a pressed back key is dropped.
+  backKeyDown_ = backKeyQueued_ && userInteraction_;
   backKeyQueued_ = false;
 
   DeliverPosted();

@@ -1,0 +1,43 @@
+#include "engine/ui/input_field.h"
+
+namespace engine {
+
+bool InputField::Assign(std::string_view text) {
+  if (characterLimit > 0) text = Utf8Prefix(text, static_cast<std::size_t>(characterLimit));
+  if (text == text_) return false;
+  text_.assign(text);
+  ShowText();
+  return true;
+}
+
+void InputField::ShowText() {
+  if (textComponent) textComponent->text = text_;
+  if (placeholder) placeholder->SetEnabled(text_.empty());
+}
+
+void InputField::SetText(std::string_view text) {
+  if (Assign(text)) onValueChanged.Invoke(text_);
+}
+
+void InputField::SetTextWithoutNotify(std::string_view text) { Assign(text); }
+
+bool InputField::Type(std::string_view characters) {
+  if (!CanBeOperated() || characters.empty()) return false;
+  const std::size_t before = text_.size();
+  SetText(text_ + std::string(characters));
+  return text_.size() != before;
+}
+
+bool InputField::Backspace() {
+  if (!CanBeOperated() || text_.empty()) return false;
+  SetText(Utf8Prefix(text_, Utf8Length(text_) - 1));
+  return true;
+}
+
+bool InputField::Submit() {
+  if (!CanBeOperated()) return false;
+  onEndEdit.Invoke(text_);
+  return true;
+}
+
+}  // namespace engine

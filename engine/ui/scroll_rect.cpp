@@ -1,0 +1,45 @@
+#include "engine/ui/scroll_rect.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine {
+
+Vec2 ScrollRect::ScrollableSize() const {
+  if (!content) return {};
+  const Vec2 view = gameObject()->transform().size;
+  const Vec2 full = content->transform().size;
+  return {std::max(0.0f, full.x - view.x), std::max(0.0f, full.y - view.y)};
+}
+
+void ScrollRect::UpdateContentPosition() {
+  if (!content) return;
+  const Vec2 range = ScrollableSize();
+  content->transform().SetAnchoredPosition({-position_.x * range.x, (1 - position_.y) * range.y});
+}
+
+void ScrollRect::SetNormalizedPosition(Vec2 position) {
+  position = {std::clamp(position.x, 0.0f, 1.0f), std::clamp(position.y, 0.0f, 1.0f)};
+  const bool changed = position != position_;
+  position_ = position;
+  UpdateContentPosition();
+  if (changed) onValueChanged.Invoke(position_);
+}
+
+bool ScrollRect::ScrollBy(Vec2 pixels) {
+  if (!isActiveAndEnabled() || !runtime().userInteractionEnabled() ||
+      !CanvasGroup::BlocksRaycastsAt(*gameObject()))
+    return false;
+  const Vec2 range = ScrollableSize();
+  Vec2 next = position_;
+  if (horizontal && range.x > 0) next.x += pixels.x / range.x;
+  if (vertical && range.y > 0) next.y -= pixels.y / range.y;
+  const Vec2 before = position_;
+  SetNormalizedPosition(next);
+  return position_ != before;
+}
+
+}  // namespace engine
