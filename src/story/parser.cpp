@@ -1,0 +1,543 @@
+// Readers of the story book and the scene files.
+//
+// Documents are parsed in place on a buffer the reader owns; element texts
+// and attribute values are copied once into the model. An authoring error
+// (a missing attribute or element, a non-integer where an integer is
+// required, a repeated key) is logged with the file's name and ends the
+// read; what was added before stays.
+
+#include "src/story/parser.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/resources.h"
+#include "src/state/general_global_variables.h"
+#include "src/state/global_variables.h"
+
+namespace velmora {
+
+std::string Parser::sceneName;
+int Parser::storyItemNum = 0;
+int Parser::test_sceneNumWord = 0;
+
+namespace {
+
+// pugixml options for the story files: entities, end-of-line and attribute
+// whitespace as any XML reader would; no declaration, doctype or comment nodes.
+constexpr unsigned kParseOptions = pugi::parse_default;
+
+// The file being read, for the error lines of the builders.
+std::string& CurrentFile() {
+  static std::string file;
+  return file;
+}
+
+void ReportError(std::string_view detail, const pugi::xml_node& node = {}) {
+  std::string message = "Parser: ";
+  message.append(CurrentFile()).append(": ").append(detail);
+  if (node) {
+    message.append(" (<").append(node.name()).append("> at offset ");
+    message.append(std::to_string(node.offset_debug())).append(")");
+  }
+  engine::LogError(message);
+}
+
+// A required attribute's value, or null after an error line.
+const char* Require(const pugi::xml_node& node, const char* name) {
+  const pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) {
+    ReportError(std::string("missing attribute \"") + name + "\"", node);
+    return nullptr;
+  }
+  return attribute.value();
+}
+
+// An integer the way the content tools write it: optional surrounding
+// whitespace and sign, decimal digits, within 32 bits.
+std::optional<int> ParseInt(std::string_view text) {
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<int> RequireInt(const pugi::xml_node& node, const char* name) {
+  const char* value = Require(node, name);
+  if (value == nullptr) return std::nullopt;
+  std::optional<int> number = ParseInt(value);
+  if (!number) ReportError(std::string("attribute \"") + name + "\" is no integer: \"" + value + "\"", node);
+  return number;
+}
+
+// A required child element, or null after an error line.
+pugi::xml_node RequireChild(const pugi::xml_node& node, const char* name) {
+  pugi::xml_node child = node.child(name);
+  if (!child) ReportError(std::string("missing element <") + name + ">", node);
+  return child;
+}
+
+// All text inside an element, in document order (one text node is the
+// common case and takes no extra work).
+std::string InnerText(const pugi::xml_node& node) {
+  pugi::xml_node first = node.first_child();
+  if (!first) return {};
+  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
+    return first.value();
+  }
+  std::string text;
+  struct Collector : pugi::xml_tree_walker {
+    std::string* out = nullptr;
+    bool for_each(pugi::xml_node& n) override {
+      if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out->append(n.value());
+      return true;
+    }
+  } collector;
+  collector.out = &text;
+  pugi::xml_node walked = node;
+  walked.traverse(collector);
+  return text;
+}
+
+std::size_t CountChildren(const pugi::xml_node& node, const char* name) {
+  std::size_t n = 0;
+  for (pugi::xml_node child = node.child(name); child; child = child.next_sibling(name)) ++n;
+  return n;
+}
+
+// Appends one action per "#"-separated piece of `text`.
+void AppendActions(std::string_view text, std::vector<ActionStory>& actions) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('#', start);
+    ActionStory& action = actions.emplace_back();
+    action.SetAction(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
+// Replaces every non-overlapping occurrence of `from`, left to right, in
+// place (`to` is never longer than `from`).
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+  std::size_t pos = s.find(from);
+  if (pos == std::string::npos) return;
+  std::size_t write = pos;
+  std::size_t read = pos;
+  while (pos != std::string::npos) {
+    std::memmove(s.data() + write, s.data() + read, pos - read);
+    write += pos - read;
+    std::memcpy(s.data() + write, to.data(), to.size());
+    write += to.size();
+    read = pos + from.size();
+    pos = s.find(from, read);
+  }
+  std::memmove(s.data() + write, s.data() + read, s.size() - read);
+  s.resize(write + s.size() - read);
+}
+
+// Three cast names that do not count as words of a line.
+constexpr std::string_view kUncountedNames[] = {"Theo", "Felix", "Ines"};
+
+// Words of a line for the scene's word count (logged, not used otherwise):
+// articles, dashes, ellipses, name placeholders, thought marks and three
+// cast names are left out; the rest is split on spaces.
+int CountWords(std::string_view text) {
+  thread_local std::string s;
+  s.assign(text);
+  ReplaceAll(s, " a ", " ");
+  ReplaceAll(s, " the ", " ");
+  for (std::string_view removed : {" -", "... ", " ...", " ****", "**** ", "##", "#"}) ReplaceAll(s, removed, "");
+  ReplaceAll(s, "  ", " ");
+  for (std::string_view name : kUncountedNames) {
+    std::string plain = " ";
+    plain.append(name);
+    ReplaceAll(s, plain + "'s", "");
+    ReplaceAll(s, plain, "");
+  }
+  int words = 1;
+  for (char c : s) words += (c == ' ');
+  return words;
+}
+
+// The action that reports the start of a scene to analytics.
+ActionStory SceneStartAction() {
+  ActionStory action;
+  action.SetAction("AnalitcStoryItem_" + Parser::sceneName + "_" + std::to_string(Parser::storyItemNum));
+  return action;
+}
+
+// Reads every <line> child into `lines`; false after an authoring error.
+bool ReadLines(const pugi::xml_node& node, std::vector<Line>& lines) {
+  lines.reserve(CountChildren(node, "line"));
+  for (pugi::xml_node xmlLine = node.child("line"); xmlLine; xmlLine = xmlLine.next_sibling("line")) {
+    std::optional<Line> line = Parser::GetLine(xmlLine);
+    if (!line) return false;
+    lines.push_back(std::move(*line));
+  }
+  return true;
+}
+
+template <class Item>
+std::unique_ptr<Item> ReadLineItem(const pugi::xml_node& node, std::string_view finishedLog) {
+  auto item = std::make_unique<Item>();
+  if (!ReadLines(node, item->listLines)) return nullptr;
+  if (Parser::storyItemNum == 0 && !item->listLines.empty()) {
+    item->listLines.front().actions.push_back(SceneStartAction());
+  }
+  engine::Log(std::string(finishedLog) + std::to_string(item->listLines.size()));
+  return item;
+}
+
+}  // namespace
+
+// ---- Builders ------------------------------------------------------------------
+
+std::optional<Line> Parser::GetLine(const pugi::xml_node& xmlLine) {
+  const char* actor = Require(xmlLine, "actor");
+  if (actor == nullptr) return std::nullopt;
+  const char* emotion = Require(xmlLine, "emotion");
+  if (emotion == nullptr) return std::nullopt;
+  Line line;
+  line.actor = actor;
+  line.emotion = static_cast<ActorEmotion>(GlobalEnum::GetEnumType<ActorEmotion>(emotion));
+  if (const pugi::xml_attribute action = xmlLine.attribute("action")) AppendActions(action.value(), line.actions);
+  line.textLine = InnerText(xmlLine);
+  test_sceneNumWord += CountWords(line.textLine);
+  return line;
+}
+
+std::optional<Answer> Parser::GetAnswer(const pugi::xml_node& xmlAnswer) {
+  std::optional<int> id = RequireInt(xmlAnswer, "idResponse");
+  if (!id) return std::nullopt;
+  Answer answer;
+  answer.idResponse = *id;
+  if (const pugi::xml_attribute action = xmlAnswer.attribute("action")) AppendActions(action.value(), answer.actions);
+  answer.textAnswer = InnerText(xmlAnswer);
+  return answer;
+}
+
+std::unique_ptr<Response> Parser::GetResponse(const pugi::xml_node& xmlResponse) {
+  std::optional<int> index = RequireInt(xmlResponse, "index");
+  if (!index) return nullptr;
+  auto response = std::make_unique<Response>();
+  response->index = *index;
+  if (!ReadLines(xmlResponse, response->listLines)) return nullptr;
+  return response;
+}
+
+std::unique_ptr<Narator> Parser::GetNarator(const pugi::xml_node& xmlNarator) {
+  return ReadLineItem<Narator>(xmlNarator, "\t+ Finished Narator + ");
+}
+
+std::unique_ptr<StoryLine> Parser::GetStoryLine(const pugi::xml_node& xmlStoryLine) {
+  return ReadLineItem<StoryLine>(xmlStoryLine, "\t+ Finished StoryLine + ");
+}
+
+std::unique_ptr<Choices> Parser::GetChoices(const pugi::xml_node& xmlChoices) {
+  const pugi::xml_node xmlQuestion = RequireChild(xmlChoices, "question");
+  if (!xmlQuestion) return nullptr;
+  std::optional<Line> question = GetLine(xmlQuestion);
+  if (!question) return nullptr;
+  auto choices = std::make_unique<Choices>();
+  choices->question = std::move(*question);
+  if (storyItemNum == 0) choices->question.actions.push_back(SceneStartAction());
+
+  choices->listResponses.reserve(CountChildren(xmlChoices, "storyItem"));
+  for (pugi::xml_node xml = xmlChoices.child("storyItem"); xml; xml = xml.next_sibling("storyItem")) {
+    std::unique_ptr<Response> response = GetResponse(xml);
+    if (!response) return nullptr;
+    choices->listResponses.push_back(std::move(*response));
+  }
+  choices->listAnswers.reserve(CountChildren(xmlChoices, "answer"));
+  for (pugi::xml_node xml = xmlChoices.child("answer"); xml; xml = xml.next_sibling("answer")) {
+    std::optional<Answer> answer = GetAnswer(xml);
+    if (!answer) return nullptr;
+    if (answer->idResponse < 0 || answer->idResponse >= static_cast<int>(choices->listResponses.size())) {
+      engine::LogError("Ne postoji responese: " + std::to_string(answer->idResponse));
+    }
+    choices->listAnswers.push_back(std::move(*answer));
+  }
+  engine::Log("\t+ Finished Choices + " + std::to_string(choices->listAnswers.size()) + " : " +
+              std::to_string(choices->listResponses.size()));
+  return choices;
+}
+
+// ---- Story book ------------------------------------------------------------------
+
+namespace {
+
+// Parses `bytes` in place; the document's root element, or null after an
+// error line naming the file.
+pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string& bytes) {
+  const pugi::xml_parse_result result = doc.load_buffer_inplace(bytes.data(), bytes.size(), kParseOptions);
+  if (!result) {
+    ReportError(std::string("malformed XML: ") + result.description() + " at offset " + std::to_string(result.offset));
+    return {};
+  }
+  pugi::xml_node root = doc.document_element();
+  if (!root) ReportError("no root element");
+  return root;
+}
+
+// The translations of a <lang langauge="code">text</lang> list into `table`.
+bool ReadTranslations(const pugi::xml_node& parent, std::map<std::string, std::string>& table) {
+  for (pugi::xml_node lang = parent.child("lang"); lang; lang = lang.next_sibling("lang")) {
+    const char* code = Require(lang, "langauge");
+    if (code == nullptr) return false;
+    if (!table.emplace(code, InnerText(lang)).second) {
+      ReportError(std::string("repeated language \"") + code + "\"", lang);
+      return false;
+    }
+  }
+  return true;
+}
+
+// How many scenes at the end of a chapter are alternative endings, from the
+// last letter of the last scene's name.
+std::size_t EndingScenes(const std::string& lastSceneName) {
+  switch (lastSceneName.empty() ? '\0' : lastSceneName.back()) {
+    case 'd': return 4;
+    case 'c': return 3;
+    case 'b': return 2;
+    default: return 1;
+  }
+}
+
+bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
+  const char* name = Require(xml, "name");
+  const char* stateName = name == nullptr ? nullptr : Require(xml, "state");
+  if (stateName == nullptr) return false;
+
+  StoryChapter chapter;
+  chapter.name = name;
+  ChapterStatus fileState = static_cast<ChapterStatus>(GlobalEnum::GetEnumType<ChapterStatus>(stateName));
+  if (!GlobalEnum::IsMember(fileState)) {
+    ReportError(std::string("chapter \"") + name + "\" has an unknown state \"" + stateName + "\", read as Lock", xml);
+    fileState = ChapterStatus::Lock;
+  }
+  const pugi::xml_node names = RequireChild(xml, "nameLanguages");
+  if (!names || !ReadTranslations(names, chapter.dicNameLanguages)) return false;
+
+  if (fileState == ChapterStatus::Promotion) {
+    chapter.state = ChapterStatus::Promotion;
+    const pugi::xml_node gp = RequireChild(xml, "linkgp");
+    const char* gpUrl = gp ? Require(gp, "url") : nullptr;
+    const pugi::xml_node ios = gpUrl == nullptr ? pugi::xml_node() : RequireChild(xml, "linkios");
+    const char* iosUrl = ios ? Require(ios, "url") : nullptr;
+    if (iosUrl == nullptr) return false;
+    chapter.linkgp = gpUrl;
+    chapter.linkios = iosUrl;
+    book.listChapter.push_back(std::move(chapter));
+    return true;
+  }
+
+  const std::optional<int> number = ParseInt(name);
+  if (!number) {
+    ReportError(std::string("chapter name is no integer: \"") + name + "\"", xml);
+    return false;
+  }
+  const int saved = GlobalVariables::GetChapterStatus(*number - 1);
+  chapter.state = fileState;
+  if (saved != -1) {
+    if (GlobalEnum::IsMember(static_cast<ChapterStatus>(saved))) {
+      chapter.state = static_cast<ChapterStatus>(saved);
+    } else {
+      engine::LogWarning("Parser: saved status " + std::to_string(saved) + " of chapter " + name +
+                         " is unknown; the book's state is used");
+    }
+  }
+
+  chapter.listStoryScene.reserve(CountChildren(xml, "scene"));
+  for (pugi::xml_node xmlScene = xml.child("scene"); xmlScene; xmlScene = xmlScene.next_sibling("scene")) {
+    const char* sceneName = Require(xmlScene, "name");
+    if (sceneName == nullptr) return false;
+    StoryScene& scene = chapter.listStoryScene.emplace_back();
+    scene.nameChapter = chapter.name;
+    scene.nameScene = sceneName;
+  }
+
+  if (fileState != ChapterStatus::End) {
+    auto& scenes = chapter.listStoryScene;
+    const std::size_t endings = scenes.empty() ? 1 : EndingScenes(scenes.back().nameScene);
+    if (scenes.size() < endings) {
+      ReportError("chapter \"" + chapter.name + "\" needs at least " + std::to_string(endings) + " scenes", xml);
+      return false;
+    }
+    book.numberOfStoryChapter += 1;
+    for (std::size_t i = scenes.size() - endings; i < scenes.size(); ++i) scenes[i].isLast = true;
+    scenes.front().isFirst = true;
+  }
+  book.listChapter.push_back(std::move(chapter));
+  return true;
+}
+
+bool ReadActor(StoryBook& book, const pugi::xml_node& xml) {
+  const char* name = Require(xml, "name");
+  const char* texture = name == nullptr ? nullptr : Require(xml, "texture");
+  if (texture == nullptr) return false;
+  const std::optional<int> anima2D = RequireInt(xml, "isAnima2D");
+  if (!anima2D) return false;
+  const std::optional<int> textOnMe = RequireInt(xml, "isTextOnMe");
+  if (!textOnMe) return false;
+
+  ActorData actor(name, texture, *anima2D, *textOnMe);
+  for (pugi::xml_node emotion = xml.child("emotion"); emotion; emotion = emotion.next_sibling("emotion")) {
+    const char* emotionName = Require(emotion, "name");
+    if (emotionName == nullptr) return false;
+    std::vector<std::string> layers;
+    layers.reserve(CountChildren(emotion, "layer"));
+    for (pugi::xml_node layer = emotion.child("layer"); layer; layer = layer.next_sibling("layer")) {
+      const char* layerName = Require(layer, "name");
+      if (layerName == nullptr) return false;
+      layers.emplace_back(layerName);
+    }
+    if (!actor.dicEmoParameter.emplace(emotionName, std::move(layers)).second) {
+      ReportError(std::string("actor \"") + name + "\" repeats emotion \"" + emotionName + "\"", emotion);
+      return false;
+    }
+  }
+  if (!ReadTranslations(xml, actor.dicNames)) return false;
+  if (!book.dicActorsData.emplace(actor.name, std::move(actor)).second) {
+    ReportError(std::string("repeated actor \"") + name + "\"", xml);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Parser::ReadXMLBook() {
+  const std::string path = GlobalVariables::projectName + "/XML/StoryBook";
+  if (!GlobalVariables::storyBook) {
+    engine::LogError("Parser: no story book to read " + path + " into");
+    return;
+  }
+  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  if (!text) {
+    engine::LogError("Parser: missing story book file " + path);
+    return;
+  }
+  ReadXMLBook(*GlobalVariables::storyBook, std::move(*text), path);
+}
+
+void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName) {
+  CurrentFile().assign(fileName);
+  pugi::xml_document doc;
+  const pugi::xml_node root = ParseDocument(doc, bytes);
+  if (!root) return;
+  book.listChapter.reserve(book.listChapter.size() + CountChildren(root, "chapter"));
+  for (pugi::xml_node xml = root.child("chapter"); xml; xml = xml.next_sibling("chapter")) {
+    if (!ReadChapter(book, xml)) return;
+  }
+  for (pugi::xml_node xml = root.child("actor"); xml; xml = xml.next_sibling("actor")) {
+    if (!ReadActor(book, xml)) return;
+  }
+  engine::Log("+ Number of Story chapter + " + std::to_string(book.numberOfStoryChapter));
+  engine::Log("+ Finished ReadXMLBook + " + std::to_string(book.listChapter.size()) + " : " +
+              std::to_string(book.dicActorsData.size()));
+}
+
+// ---- Scene files -------------------------------------------------------------------
+
+namespace {
+
+// The checks and reader state before a scene is parsed; false when the scene
+// is not to be read.
+bool BeginScene(const StoryScene& scene) {
+  if (scene.nameScene.starts_with("Blog")) return false;
+  if (!scene.listStoryItems.empty()) {
+    engine::LogError("lista je puna " + std::to_string(scene.listStoryItems.size()));
+    return false;
+  }
+  if (scene.nameScene.size() < 6) {
+    engine::LogError("Parser: scene name \"" + scene.nameScene + "\" is shorter than its \"scene_\" prefix");
+    return false;
+  }
+  Parser::test_sceneNumWord = 0;
+  Parser::storyItemNum = 0;
+  Parser::sceneName = scene.nameScene.substr(6);
+  engine::Log("---------- parsiramo : " + scene.nameScene);
+  return true;
+}
+
+bool CheckName(std::string_view what, const std::string& name) {
+  if (engine::Resources::IsSafeName(name)) return true;
+  engine::LogError("Parser: refused " + std::string(what) + " \"" + name + "\": not a safe file name");
+  return false;
+}
+
+void ParseScene(StoryScene& scene, std::string& bytes) {
+  pugi::xml_document doc;
+  const pugi::xml_node root = ParseDocument(doc, bytes);
+  if (!root) return;
+  scene.listStoryItems.reserve(CountChildren(root, "storyItem"));
+  for (pugi::xml_node xml = root.child("storyItem"); xml; xml = xml.next_sibling("storyItem")) {
+    const char* typeName = Require(xml, "type");
+    if (typeName == nullptr) return;
+    const auto type = static_cast<StoryItemType>(GlobalEnum::GetEnumType<StoryItemType>(typeName));
+    std::unique_ptr<StoryItem> item;
+    switch (type) {
+      case StoryItemType::Narator: item = Parser::GetNarator(xml); break;
+      case StoryItemType::StoryLine: item = Parser::GetStoryLine(xml); break;
+      case StoryItemType::Choices:
+      case StoryItemType::ChoicesQuest:
+        item = Parser::GetChoices(xml);
+        if (item) item->type = type;
+        break;
+      case StoryItemType::TheEnd:
+        engine::Log("Preskacemo THE END, sekciju, ipak nam nije potrebna");
+        continue;
+      default:
+        engine::LogError(std::string("Nije ni jedan od tipova: ") + typeName);
+        return;
+    }
+    if (!item) return;  // the builder logged the authoring error
+    scene.listStoryItems.push_back(std::move(item));
+    Parser::storyItemNum += 1;
+  }
+  const std::string dashes(70, '-');
+  engine::Log("+ Finished ReadXMLScene + " + std::to_string(scene.listStoryItems.size()));
+  engine::Log(dashes);
+  engine::Log("--------------------   " + Parser::sceneName + "   ---------------");
+  engine::Log(dashes);
+  engine::Log("+ Num of words = " + std::to_string(Parser::test_sceneNumWord));
+}
+
+}  // namespace
+
+void Parser::ReadXMLScene(StoryScene& tempScene) {
+  if (!BeginScene(tempScene)) return;
+  const std::string& language = GeneralGlobalVariables::strMyLanguage;
+  if (!CheckName("chapter name", tempScene.nameChapter) || !CheckName("language code", language) ||
+      !CheckName("scene name", tempScene.nameScene)) {
+    return;
+  }
+  const std::string path = GlobalVariables::projectName + "/XML/" + tempScene.nameChapter + "/" + language + "/" +
+                           tempScene.nameScene;
+  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  if (!text) {
+    engine::LogError("Parser: missing scene file " + path);
+    return;
+  }
+  CurrentFile() = path;
+  ParseScene(tempScene, *text);
+}
+
+void Parser::ReadXMLScene(StoryScene& tempScene, std::string bytes, std::string_view fileName) {
+  if (!BeginScene(tempScene)) return;
+  CurrentFile().assign(fileName);
+  ParseScene(tempScene, bytes);
+}
+
+}  // namespace velmora
