@@ -1,0 +1,101 @@
+#include "src/screens/actor_rig.h"
+
+#include "engine/core/runtime.h"
+#include "engine/media/sprite.h"
+#include "src/state/global_variables.h"
+#include "src/story/story_enums.h"
+
+namespace velmora::rig {
+namespace {
+
+std::string g_sheet;
+std::vector<engine::SpritePtr> g_sprites;
+
+engine::SpritePtr SpriteFor(const std::string& name) {
+  for (const auto& s : g_sprites)
+    if (s && s->name == name) return s;
+  return engine::Sprite::Placeholder(name);
+}
+
+engine::GameObject* Placed(engine::GameObject* parent, std::string name, engine::Vec2 centre, engine::Vec2 size,
+                           bool active) {
+  engine::GameObject* o = parent->AddChild(std::move(name));
+  o->transform().localPosition = {centre.x, centre.y, 0};
+  o->transform().size = size;
+  o->SetActive(active);
+  return o;
+}
+
+}  // namespace
+
+void SetSheet(std::string_view texture) {
+  g_sheet = std::string(texture);
+  g_sprites.clear();
+  if (engine::Runtime::HasCurrent() && !g_sheet.empty())
+    g_sprites = engine::LoadAllSprites(engine::Runtime::Current().resources(),
+                                       GlobalVariables::projectName + "/Texture/" + g_sheet);
+}
+
+engine::GameObject* Group(engine::GameObject* parent, std::string name, engine::Vec3 at) {
+  engine::GameObject* o = parent->AddChild(std::move(name));
+  o->transform().localPosition = at;
+  return o;
+}
+
+engine::SkinnedSpriteMesh* Mesh(engine::GameObject* parent, std::string name, engine::Vec2 centre,
+                                engine::Vec2 size, int order, engine::Color color, bool active) {
+  engine::GameObject* o = Placed(parent, name, centre, size, active);
+  auto* mesh = o->AddComponent<engine::SkinnedSpriteMesh>(name);
+  mesh->sprite = SpriteFor(name);
+  mesh->sortingOrder = order;
+  mesh->color = color;
+  return mesh;
+}
+
+engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, engine::Vec2 centre, engine::Vec2 size,
+                             int order, engine::Color color, bool active) {
+  engine::GameObject* o = Placed(parent, name, centre, size, active);
+  auto* r = o->AddComponent<engine::SpriteRenderer>(SpriteFor(name));
+  r->sortingOrder = order;
+  r->color = color;
+  return r;
+}
+
+std::vector<std::string> EmotionLayers(std::string_view emotion) {
+  return {"Face_" + std::string(emotion), "Mouth_" + std::string(emotion)};
+}
+
+engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotions, bool isMan) {
+  auto c = std::make_shared<engine::AnimatorController>("Actor");
+  c->AddBool("IsOpen");
+  for (std::string_view member : enums::MemberNames(ActorEmotion{})) c->AddTrigger(std::string(member));
+
+  engine::AnimatorLayer& base = c->AddLayer("Base Layer");
+  base.AddState("Closed");
+  base.AddState("Open", 0.3f);
+  base.AddState("Close", 0.3f);
+  base.AddTransition("Closed", "Open").When("IsOpen");
+  base.AddTransition("Close", "Open").When("IsOpen");
+  base.AddTransition("Open", "Close").WhenNot("IsOpen");
+  base.AddTransition("Close", "Closed").ExitTime(1);
+
+  for (const auto& emotion : emotions) {
+    for (const auto& layerName : EmotionLayers(emotion)) {
+      const std::string trigger = "Trigger_" + layerName;
+      c->AddTrigger(trigger);
+      engine::AnimatorLayer& layer = c->AddLayer(layerName, 0);
+      layer.AddState("Idle");
+      layer.AddState(layerName, 0.4f);
+      layer.AddTransition("", layerName).When(trigger).canTransitionToSelf = true;
+    }
+  }
+
+  engine::AnimatorLayer& talk = c->AddLayer("Talk", 0);
+  talk.AddState("Talk", 0.3f, true);
+  if (isMan) c->AddLayer("HandInPocket", 0).AddState("HandInPocket");
+  return c;
+}
+
+engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+}  // namespace velmora::rig
