@@ -1,0 +1,99 @@
+#include "native/desktop/notification_store.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+
+namespace velmora {
+namespace {
+
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+  std::filesystem::path aside = file;
+  aside += ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec)
+    engine::LogError(file.string() + " is damaged (" + why + ") and could not be set aside: " + ec.message());
+  else
+    engine::LogWarning(file.string() + " is damaged (" + why + "); set aside as " + aside.filename().string() +
+                       ", reminders start afresh");
+}
+
+std::optional<std::int32_t> ParseId(std::string_view text) {
+  std::int32_t id = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+  return id;
+}
+
+}  // namespace
+
+std::vector<NotificationStore::Entry> NotificationStore::Load() const {
+  std::vector<Entry> out;
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return out;
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_file(file_.c_str());
+  if (!parsed) {
+    SetAside(file_, parsed.description());
+    return out;
+  }
+  const pugi::xml_node root = doc.child("notifications");
+  if (!root) {
+    SetAside(file_, "no <notifications> element");
+    return out;
+  }
+  for (pugi::xml_node n : root.children("notification")) {
+    const auto id = ParseId(n.attribute("id").value());
+    const auto due = ParseUtc(n.attribute("due").value());
+    if (!id || !due) {
+      engine::LogWarning(file_.filename().string() + ": a reminder without a usable id or due time was dropped");
+      continue;
+    }
+    out.push_back({*id, n.text().get(), *due});
+  }
+  return out;
+}
+
+std::vector<NotificationStore::Entry> NotificationStore::Due(UtcClock::time_point now) const {
+  std::vector<Entry> due = Load();
+  std::erase_if(due, [now](const Entry& e) { return e.due > now; });
+  return due;
+}
+
+bool NotificationStore::Schedule(const Entry& entry) {
+  std::vector<Entry> entries = Load();
+  std::erase_if(entries, [&](const Entry& e) { return e.id == entry.id; });
+  entries.push_back(entry);
+  return Write(entries);
+}
+
+bool NotificationStore::Cancel(std::int32_t id) {
+  std::vector<Entry> entries = Load();
+  const auto removed = std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+  if (removed == 0) return false;
+  return Write(entries);
+}
+
+bool NotificationStore::Write(const std::vector<Entry>& entries) const {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("notifications");
+  for (const Entry& e : entries) {
+    pugi::xml_node n = root.append_child("notification");
+    n.append_attribute("id") = e.id;
+    n.append_attribute("due") = FormatUtc(e.due).c_str();
+    n.text() = e.text.c_str();
+  }
+  std::ostringstream out;
+  doc.save(out, "  ");
+  if (!engine::EnsureFolder(file_.parent_path())) return false;
+  return engine::WriteFileAtomically(file_, out.str());
+}
+
+}  // namespace velmora
