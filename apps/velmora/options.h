@@ -1,0 +1,32 @@
+#pragma once
+// Command line of the velmora program: a command and the common options.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::app {
+
+struct Options {
+  std::string command = "play";     // play | script | lint
+  std::vector<std::string> args;    // what follows the command (a script file, ...)
+  std::filesystem::path content;    // --content DIR
+  std::filesystem::path data;       // --data DIR (empty: the default data folder)
+  std::string timeUrl;              // --time-url URL
+  std::string startScreen;          // --start SCREEN
+  std::uint32_t seed = 0;           // --seed N
+  bool tty = false;                 // --tty
+  bool verbose = false;             // --verbose: info log lines on standard error too
+};
+
+// Parses argv; on a bad command line writes the reason to `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+std::string Usage();
+
+// The shipped content folder: --content, else ./content, else the folder
+// the program was built from.
+std::filesystem::path ContentRoot(const Options& options);
+
+}  // namespace velmora::app

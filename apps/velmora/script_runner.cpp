@@ -1,0 +1,232 @@
+#include "apps/velmora/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+
+namespace velmora::app {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word.
+std::string_view NextWord(std::string_view& s) {
+  s = Trim(s);
+  const auto space = s.find_first_of(" \t");
+  std::string_view word = s.substr(0, space);
+  s = space == std::string_view::npos ? std::string_view() : Trim(s.substr(space));
+  return word;
+}
+
+bool ParseNumber(std::string_view s, double& out) {
+  if (s.empty()) return false;
+  const std::string text(s);
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
+}
+
+bool IsVisibleText(const engine::Text& t, std::string_view needle) {
+  return t.IsVisible() && t.text.find(needle) != std::string::npos;
+}
+
+bool SearchText(const engine::GameObject& o, std::string_view needle) {
+  if (!o.activeSelf()) return false;
+  for (const engine::Text* t : o.GetComponents<engine::Text>())
+    if (IsVisibleText(*t, needle)) return true;
+  for (int i = 0; i < o.childCount(); ++i)
+    if (SearchText(*o.GetChild(i), needle)) return true;
+  return false;
+}
+
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"') out += "\\\"";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+bool TextIsVisible(const engine::Runtime& runtime, std::string_view text) {
+  for (engine::GameObject* root : runtime.Roots())
+    if (SearchText(*root, text)) return true;
+  return false;
+}
+
+ScriptRunner::ScriptRunner(engine::Runtime& runtime, std::ostream& out)
+    : rt_(runtime), out_(out), log_(std::make_unique<engine::LogCapture>(false)) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+bool ScriptRunner::Run(std::istream& in) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!Execute(line)) return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::Fail(const std::string& reason) {
+  out_ << "line " << lineNumber_ << ": " << reason << "\n";
+  out_.flush();
+  return false;
+}
+
+void ScriptRunner::Frames(long long n) {
+  for (long long i = 0; i < n && !rt_.quitRequested(); ++i) rt_.Step(kFrameSeconds);
+}
+
+bool ScriptRunner::Execute(std::string_view line) {
+  ++lineNumber_;
+  std::string_view rest = Trim(line);
+  if (rest.empty() || rest.front() == '#') return true;
+  const std::string_view command = NextWord(rest);
+
+  if (command == "wait" || command == "frames") {
+    double n = 0;
+    if (!ParseNumber(rest, n)) return Fail(std::string(command) + " needs a number, not '" + std::string(rest) + "'");
+    Frames(command == "wait" ? static_cast<long long>(std::ceil(n / kFrameSeconds - 1e-6)) : static_cast<long long>(n));
+    return true;
+  }
+  if (command == "tap") return Tap(rest);
+  if (command == "type") {
+    const std::string_view path = NextWord(rest);
+    return Type(path, rest);
+  }
+  if (command == "back") {
+    rt_.PressBackKey();
+    Frames(1);
+    return true;
+  }
+  if (command == "until") return Until(rest);
+  if (command == "dump") return Dump(rest);
+  if (command == "screen") {
+    out_ << rt_.activeScreen() << "\n";
+    return true;
+  }
+  if (command == "pref") {
+    const auto& values = rt_.prefs().values();
+    const auto it = values.find(rest);
+    if (it == values.end()) out_ << "(none)\n";
+    else std::visit([&](const auto& v) { out_ << v << "\n"; }, it->second);
+    return true;
+  }
+  if (command == "log") {
+    const auto lines = log_->Lines();
+    for (std::size_t i = logShown_; i < lines.size(); ++i) out_ << lines[i] << "\n";
+    logShown_ = lines.size();
+    return true;
+  }
+  return Fail("unknown command '" + std::string(command) + "'");
+}
+
+engine::GameObject* ScriptRunner::ActiveObject(std::string_view path, std::string& why) const {
+  if (path.empty()) {
+    why = "a path is needed";
+    return nullptr;
+  }
+  if (engine::GameObject* o = rt_.Find(path)) {
+    if (o->activeInHierarchy()) return o;
+  }
+  why = rt_.Find(path, true) ? "object is inactive: " + std::string(path) : "no object at " + std::string(path);
+  return nullptr;
+}
+
+bool ScriptRunner::Tap(std::string_view path) {
+  std::string why;
+  engine::GameObject* o = ActiveObject(path, why);
+  if (!o) return Fail("cannot tap: " + why);
+  auto* button = o->GetComponent<engine::Button>();
+  if (!button) return Fail("cannot tap: no button on " + std::string(path));
+  if (!button->Press()) return Fail("cannot tap: the button is not interactable: " + std::string(path));
+  return true;
+}
+
+bool ScriptRunner::Type(std::string_view path, std::string_view text) {
+  std::string why;
+  engine::GameObject* o = ActiveObject(path, why);
+  if (!o) return Fail("cannot type: " + why);
+  auto* field = o->GetComponent<engine::InputField>();
+  if (!field) return Fail("cannot type: no input field on " + std::string(path));
+  if (!field->CanBeOperated()) return Fail("cannot type: the input field is not interactable: " + std::string(path));
+  field->SetText(text);
+  field->Submit();
+  return true;
+}
+
+bool ScriptRunner::Until(std::string_view args) {
+  args = Trim(args);
+  std::string needle;
+  double timeout = 30;
+  if (!args.empty() && args.front() == '"') {
+    const auto close = args.find('"', 1);
+    if (close == std::string_view::npos) return Fail("until: the quoted text has no closing quote");
+    needle = std::string(args.substr(1, close - 1));
+    std::string_view after = Trim(args.substr(close + 1));
+    if (!after.empty() && !ParseNumber(after, timeout)) return Fail("until: bad time-out '" + std::string(after) + "'");
+  } else {
+    const auto space = args.find_last_of(" \t");
+    double parsed = 0;
+    if (space != std::string_view::npos && ParseNumber(args.substr(space + 1), parsed)) {
+      timeout = parsed;
+      needle = std::string(Trim(args.substr(0, space)));
+    } else {
+      needle = std::string(args);
+    }
+  }
+  if (needle.empty()) return Fail("until needs a text");
+  const long long limit = static_cast<long long>(std::ceil(timeout / kFrameSeconds));
+  for (long long i = 0; i <= limit; ++i) {
+    if (TextIsVisible(rt_, needle)) return true;
+    if (i < limit) Frames(1);
+  }
+  return Fail("until: \"" + needle + "\" did not appear within " + std::to_string(static_cast<int>(timeout)) + " s");
+}
+
+bool ScriptRunner::Dump(std::string_view path) {
+  path = Trim(path);
+  if (path.empty()) {
+    for (engine::GameObject* root : rt_.Roots())
+      if (root->activeSelf()) DumpObject(*root, 0);
+    return true;
+  }
+  std::string why;
+  engine::GameObject* o = ActiveObject(path, why);
+  if (!o) return Fail("cannot dump: " + why);
+  DumpObject(*o, 0);
+  return true;
+}
+
+void ScriptRunner::DumpObject(const engine::GameObject& object, int depth) {
+  if (!object.activeSelf() || object.IsDestroyRequested()) return;
+  out_ << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
+  if (const auto* text = object.GetComponent<engine::Text>(); text && text->IsVisible()) out_ << " " << Quote(text->text);
+  if (const auto* image = object.GetComponent<engine::Image>(); image && image->sprite)
+    out_ << " sprite=" << image->spriteName();
+  if (const auto* button = object.GetComponent<engine::Button>())
+    out_ << " button=" << (button->IsInteractable() ? "interactable" : "disabled");
+  if (const auto* animator = object.GetComponent<engine::Animator>(); animator && animator->HasParameter("IsOpen"))
+    out_ << " IsOpen=" << (animator->GetBool("IsOpen") ? "true" : "false");
+  out_ << "\n";
+  for (int i = 0; i < object.childCount(); ++i) DumpObject(*object.GetChild(i), depth + 1);
+}
+
+}  // namespace velmora::app

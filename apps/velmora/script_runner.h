@@ -1,0 +1,68 @@
+#pragma once
+// The headless runner: plays the real game on the stepped clock (1/60 s
+// frames) and reads one command a line. End-to-end tests drive the game
+// through it. Commands (blank lines and lines starting with "#" are skipped):
+//
+//   wait SECONDS        run frames until SECONDS of game time have passed
+//   frames N            run N frames
+//   tap PATH            press the button of the active object at PATH as a tap
+//   type PATH TEXT      set an input field's text and submit it
+//   back                the device's back key (seen during the next frame)
+//   until TEXT [SECS]   run frames until TEXT appears in a visible text (30 s)
+//                       (TEXT may be "quoted" to hold spaces or end in a number)
+//   dump [PATH]         the visible tree below PATH (every root without one)
+//   screen              the active screen's name
+//   pref KEY            a preference value, or (none)
+//   log                 log lines written since the last `log`
+//
+// Dump format: one line per active object, indented two spaces per depth:
+//   Name "text" sprite=NAME button=interactable|disabled IsOpen=true|false
+// where each field appears only when the object has that kind of component.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class LogCapture;
+class Runtime;
+}  // namespace engine
+
+namespace velmora::app {
+
+class ScriptRunner {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  ScriptRunner(engine::Runtime& runtime, std::ostream& out);
+  ~ScriptRunner();
+
+  // Runs every command of `in`; stops at the first failing one and answers
+  // false (the reason is printed).
+  bool Run(std::istream& in);
+  // One command line; false when it failed.
+  bool Execute(std::string_view line);
+
+ private:
+  bool Fail(const std::string& reason);
+  void Frames(long long n);
+  bool Tap(std::string_view path);
+  bool Type(std::string_view path, std::string_view text);
+  bool Until(std::string_view args);
+  bool Dump(std::string_view path);
+  void DumpObject(const engine::GameObject& object, int depth);
+  engine::GameObject* ActiveObject(std::string_view path, std::string& why) const;
+
+  engine::Runtime& rt_;
+  std::ostream& out_;
+  std::unique_ptr<engine::LogCapture> log_;
+  std::size_t logShown_ = 0;
+  int lineNumber_ = 0;
+};
+
+// Whether `text` is shown by an active, visible label anywhere.
+bool TextIsVisible(const engine::Runtime& runtime, std::string_view text);
+
+}  // namespace velmora::app

@@ -1,0 +1,164 @@
+#include "apps/velmora/text_reader.h"
+
+#include <istream>
+#include <ostream>
+
+#include "engine/core/log.h"
+#include "src/state/general_global_variables.h"
+#include "src/state/global_variables.h"
+#include "src/story/story_book.h"
+
+namespace velmora::app {
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+  for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+    text.replace(pos, from.size(), to);
+}
+
+bool IsNarrator(const std::string& actor) { return actor.rfind("Narator", 0) == 0; }
+
+}  // namespace
+
+std::string FillNames(std::string text) {
+  ReplaceAll(text, "****", GlobalVariables::strMyName);
+  ReplaceAll(text, "++++", GlobalVariables::strDogName);
+  ReplaceAll(text, "$$$$", GlobalVariables::strBabyName);
+  return text;
+}
+
+void TextReader::Run() {
+  while (Advance() == Step::Continue) {
+  }
+  GlobalVariables::SaveCurrentProgress();
+  out_ << "\n(Your place in the story is saved.)\n";
+}
+
+TextReader::Step TextReader::Advance() {
+  StoryBook& book = *GlobalVariables::storyBook;
+  StoryChapter* chapter = book.GetCurrentChapter();
+  if (!chapter) {
+    out_ << "\nThe story ends here for now.\n";
+    return Step::Stop;
+  }
+  if (shownChapter_ != book.currentChapter) {
+    shownChapter_ = book.currentChapter;
+    if (chapter->state == ChapterStatus::Lock || chapter->state == ChapterStatus::End ||
+        chapter->state == ChapterStatus::Promotion) {
+      out_ << "\nChapter " << chapter->name << " is not open yet. To be continued...\n";
+      return Step::Stop;
+    }
+    const auto title = chapter->dicNameLanguages.find(GeneralGlobalVariables::strMyLanguage);
+    out_ << "\n=== Chapter " << chapter->name;
+    if (title != chapter->dicNameLanguages.end()) out_ << ": " << title->second;
+    out_ << " ===\n\n";
+  }
+  StoryScene* scene = book.GetCurrentScene();
+  if (!scene) return EndOfChapter();
+  if (scene->listStoryItems.empty()) book.ReadCurrentScene();
+  if (!book.GetCurrentStoryItem()) {
+    if (!book.GetNextScene()) return EndOfChapter();
+    return Step::Continue;
+  }
+  const StoryItemType type = book.GetCurrentType();
+  if ((type == StoryItemType::Choices || type == StoryItemType::ChoicesQuest) && book.currentLine == 0)
+    return AskChoice();
+  Line* line = book.GetCurrentLine();
+  if (!line) {
+    book.GetNextStoryItem();
+    return Step::Continue;
+  }
+  const Step step = ShowLine(*line);
+  RunActions(line->actions);
+  if (step == Step::Stop) return Step::Stop;
+  book.GetNextLine();
+  return Step::Continue;
+}
+
+TextReader::Step TextReader::ShowLine(const Line& line) {
+  std::string text = FillNames(line.textLine);
+  const std::string name = SpeakerName(line.actor);
+  if (!text.empty() && text.front() == '#') {
+    while (!text.empty() && text.front() == '#') text.erase(0, 1);
+    while (!text.empty() && text.back() == '#') text.pop_back();
+    out_ << "  (" << (name.empty() ? "thought" : name + ", thinking") << ") " << text;
+  } else if (name.empty()) {
+    out_ << "  " << text;
+  } else {
+    out_ << "  " << name << ": " << text;
+  }
+  out_ << "\n";
+  out_.flush();
+  return WaitForEnter() ? Step::Continue : Step::Stop;
+}
+
+TextReader::Step TextReader::AskChoice() {
+  StoryBook& book = *GlobalVariables::storyBook;
+  if (Line* question = book.GetCurrentLine()) {
+    const std::string name = SpeakerName(question->actor);
+    out_ << "\n  " << (name.empty() ? "" : name + ": ") << FillNames(question->textLine) << "\n";
+    RunActions(question->actions);
+  }
+  std::vector<Answer>* answers = book.GetListAnswer();
+  if (!answers || answers->empty()) {
+    book.GetNextStoryItem();
+    return Step::Continue;
+  }
+  for (std::size_t i = 0; i < answers->size(); ++i)
+    out_ << "    " << (i + 1) << ") " << FillNames((*answers)[i].textAnswer) << "\n";
+  for (;;) {
+    out_ << "  Your answer (1-" << answers->size() << ", q to stop): ";
+    out_.flush();
+    std::string reply;
+    if (!std::getline(in_, reply) || reply == "q") return Step::Stop;
+    int choice = 0;
+    try {
+      choice = std::stoi(reply);
+    } catch (...) {
+      choice = 0;
+    }
+    if (choice >= 1 && choice <= static_cast<int>(answers->size())) {
+      RunActions(book.SetAnswer(choice - 1));
+      out_ << "\n";
+      return Step::Continue;
+    }
+  }
+}
+
+TextReader::Step TextReader::EndOfChapter() {
+  StoryBook& book = *GlobalVariables::storyBook;
+  out_ << "\n--- End of chapter ---\n";
+  book.GetNextChapter();
+  GlobalVariables::SaveCurrentProgress();
+  return Step::Continue;
+}
+
+void TextReader::RunActions(const std::vector<ActionStory>& actions) {
+  // Only the actions that steer the story matter to a text reading; the
+  // stage, sound and service actions belong to the gameplay screen.
+  for (const ActionStory& action : actions) {
+    const std::string first = action.listParameter.empty() ? std::string() : action.listParameter.front();
+    if (action.function == "NextScene" && !first.empty()) GlobalVariables::SetNextScene(first);
+    else if (action.function == "SaveScene" && !first.empty()) GlobalVariables::SetSaveScene(first);
+    else if (action.function == "Finished" && !first.empty()) GlobalVariables::SetFinished(first);
+  }
+}
+
+std::string TextReader::SpeakerName(const std::string& actor) const {
+  if (IsNarrator(actor)) return {};
+  const ActorData* data = GlobalVariables::storyBook->GetActorData(actor);
+  if (!data) return actor;
+  const auto name = data->dicNames.find(GeneralGlobalVariables::strMyLanguage);
+  return FillNames(name != data->dicNames.end() ? name->second : actor);
+}
+
+bool TextReader::WaitForEnter() {
+  std::string reply;
+  if (!std::getline(in_, reply)) {
+    out_ << "\n";
+    return false;
+  }
+  return reply != "q";
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,46 @@
+#pragma once
+// The story as text: reads the current book from the saved reading position,
+// chapter by chapter, through the book's own accessors and movements. Each
+// line is printed with its speaker's display name; at a choice the answers
+// are numbered and the player types one. Enter goes on, "q" stops; the
+// position is saved when it stops.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace velmora {
+class ActionStory;
+struct Line;
+}
+
+namespace velmora::app {
+
+class TextReader {
+ public:
+  TextReader(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+
+  // Plays until the reader stops, the input ends, or the story reaches a
+  // chapter that is not open; then saves the position. Expects
+  // GlobalVariables::SetStoryBook to have run.
+  void Run();
+
+ private:
+  enum class Step { Continue, Stop };
+  Step Advance();
+  Step ShowLine(const Line& line);
+  Step AskChoice();
+  Step EndOfChapter();
+  void RunActions(const std::vector<ActionStory>& actions);
+  std::string SpeakerName(const std::string& actor) const;
+  bool WaitForEnter();
+
+  std::istream& in_;
+  std::ostream& out_;
+  int shownChapter_ = -1;
+};
+
+// Replaces the heroine's, the dog's and the baby's name placeholders.
+std::string FillNames(std::string text);
+
+}  // namespace velmora::app

@@ -1,0 +1,109 @@
+// The headless runner's commands on a small screen of the test's own.
+
+#include "apps/velmora/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/anim/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+using velmora::app::ScriptRunner;
+
+// A button that shows "Hello there" half a second after it is tapped.
+class Greeter : public engine::Component {
+ public:
+  engine::Routine ShowLater() {
+    co_await engine::WaitForSeconds(0.5);
+    gameObject()->Find("Label")->GetComponent<engine::Text>()->text = "Hello there 42";
+  }
+};
+
+struct ScriptRunnerTest : ::testing::Test {
+  ScriptRunnerTest() {
+    rt->RegisterScreen("Menu", 1, [this](engine::Runtime& r) {
+      engine::GameObject* canvas = r.CreateObject("Canvas");
+      auto* greeter = canvas->AddComponent<Greeter>();
+      canvas->AddChild("Label")->AddComponent<engine::Text>("");
+      auto* play = canvas->AddChild("Play")->AddComponent<engine::Button>();
+      play->onClick.AddListener([greeter] { greeter->StartRoutine("Show", greeter->ShowLater()); });
+      canvas->AddChild("Locked")->AddComponent<engine::Button>()->interactable = false;
+      canvas->AddChild("Hidden")->SetActive(false);
+      auto* field = canvas->AddChild("Name")->AddComponent<engine::InputField>();
+      field->onEndEdit.AddListener([this](const std::string& t) { submitted = t; });
+      canvas->AddChild("Panel")->AddComponent<engine::Animator>(engine::MakeOpenCloseController());
+    });
+    rt->LoadScreenNow("Menu");
+  }
+  bool Run(const std::string& script) {
+    std::istringstream in(script);
+    return runner.Run(in);
+  }
+  testing_support::TestRuntime rt;
+  std::ostringstream out;
+  ScriptRunner runner{rt.rt(), out};
+  std::string submitted;
+};
+
+TEST_F(ScriptRunnerTest, TapThenWaitForTheText) {
+  EXPECT_TRUE(Run("# a comment\n\nscreen\ntap Canvas/Play\nuntil \"Hello there\" 2\n"));
+  EXPECT_EQ(out.str(), "Menu\n");
+  EXPECT_NEAR(rt->time(), 0.5, 1e-6) << "the text appears on the frame its wait ends";
+}
+
+TEST_F(ScriptRunnerTest, UntilFailsAfterItsTimeout) {
+  EXPECT_FALSE(Run("until Nobody says this 1\nscreen\n"));
+  EXPECT_NE(out.str().find("line 1: until: \"Nobody says this\" did not appear within 1 s"), std::string::npos)
+      << out.str();
+  EXPECT_EQ(out.str().find("Menu"), std::string::npos) << "the runner stops at the failing command";
+  EXPECT_NEAR(rt->time(), 1.0, 0.02);
+}
+
+TEST_F(ScriptRunnerTest, TapRefusalsSayWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap Canvas/Missing", "no object at Canvas/Missing"},
+      {"tap Canvas/Hidden", "object is inactive: Canvas/Hidden"},
+      {"tap Canvas/Locked", "not interactable"},
+      {"tap Canvas/Label", "no button on Canvas/Label"},
+      {"jump", "unknown command 'jump'"},
+      {"wait soon", "wait needs a number"},
+  };
+  for (const auto& [command, reason] : cases) {
+    out.str("");
+    EXPECT_FALSE(runner.Execute(command)) << command;
+    EXPECT_NE(out.str().find(reason), std::string::npos) << command << " -> " << out.str();
+  }
+}
+
+TEST_F(ScriptRunnerTest, TypeSubmitsAndPrefAndLogReport) {
+  rt->prefs().SetString("myname", "Mira");
+  EXPECT_TRUE(Run("type Canvas/Name Mira Rose\npref myname\npref missing\n"));
+  EXPECT_EQ(submitted, "Mira Rose");
+  engine::Log("first line");
+  EXPECT_TRUE(Run("log\nlog\n"));
+  EXPECT_EQ(out.str(), "Mira\n(none)\nfirst line\n");
+}
+
+TEST_F(ScriptRunnerTest, DumpShowsTheVisibleTree) {
+  EXPECT_TRUE(Run("dump Canvas\n"));
+  EXPECT_EQ(out.str(),
+            "Canvas\n"
+            "  Label \"\"\n"
+            "  Play button=interactable\n"
+            "  Locked button=disabled\n"
+            "  Name\n"
+            "  Panel IsOpen=false\n");
+}
+
+TEST_F(ScriptRunnerTest, BackKeyIsSeenDuringTheNextFrame) {
+  EXPECT_TRUE(Run("back\n"));
+  EXPECT_EQ(rt->frameCount(), 1u);
+}
+
+}  // namespace
