@@ -100,7 +100,9 @@ TEST_F(PrefabTest, HeroineCoversTheCatalog) {
     }
   }
   for (const auto& [id, acc] : book.dicHairAccessories)
-    if (acc.name != "None") EXPECT_TRUE(has(me->listAccessories, "ACC_" + acc.name)) << acc.name;
+    if (acc.name != "None") {
+      EXPECT_TRUE(has(me->listAccessories, "ACC_" + acc.name)) << acc.name;
+    }
   EXPECT_EQ(clothes->clothes.size(), book.dicClothesType.size());
   EXPECT_EQ(clothes->earrings.size(), book.dicEarringType.size());
   EXPECT_NE(me->gameObject()->Find("SpriteMeshes/Body/SPRITE_Me_Weapon", true), nullptr);

@@ -229,7 +229,9 @@ TEST_F(StoryTest, SceneAuthoringErrorsKeepTheItemsBefore) {
     EXPECT_EQ(scene.listStoryItems.size(), c.itemsKept) << c.name;
     EXPECT_TRUE(caseLog.Contains(c.error)) << c.name;
     EXPECT_FALSE(caseLog.Contains("+ Finished ReadXMLScene + ")) << c.name;
-    if (c.error.rfind("Nije", 0) != 0) EXPECT_TRUE(caseLog.Contains("Velmora/XML/1/_usa/scene_7")) << c.name;
+    if (c.error.rfind("Nije", 0) != 0) {
+      EXPECT_TRUE(caseLog.Contains("Velmora/XML/1/_usa/scene_7")) << c.name;
+    }
   }
 }
 
