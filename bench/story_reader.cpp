@@ -28,6 +28,10 @@
 #include "src/story/story_book.h"
 
 // ---- Allocation counting (this program only) -------------------------------------
+// GCC inlines these replacements into callers and then mistakes the size
+// header for an out-of-bounds access and a new/free mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Warray-bounds"
 
 namespace {
 std::atomic<long long> g_liveBytes{0};
