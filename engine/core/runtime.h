@@ -32,6 +32,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/message.h"
 #include "engine/core/routine.h"
+#include "engine/platform/accelerometer.h"
 #include "engine/platform/preferences.h"
 
 namespace engine {
@@ -139,6 +140,9 @@ class Runtime {
   NativeActivity* nativeActivity() const { return native_.get(); }
   ActivityHandle AcquireNativeActivity() const;  // empty handle without one
   void SetNativeActivity(std::unique_ptr<NativeActivity> activity);
+  // The device's tilt sensor (engine/platform/accelerometer.h).
+  Accelerometer& accelerometer() { return accelerometer_; }
+  const Accelerometer& accelerometer() const { return accelerometer_; }
 
  private:
   friend class Component;
@@ -214,6 +218,7 @@ class Runtime {
   std::unique_ptr<Resources> resources_;
   std::shared_ptr<NativeActivity> native_;  // shared with live ActivityHandles
   std::mt19937 random_;
+  Accelerometer accelerometer_;
 
   // Objects.
   std::vector<std::unique_ptr<GameObject>> persistentRoots_;

@@ -57,7 +57,9 @@ double WaveLength(std::string_view bytes) {
   return 0;
 }
 
-AudioClipPtr LoadAudioClip(const Resources& resources, std::string_view path) {
+namespace {
+
+AudioClipPtr ReadAudioClip(const Resources& resources, std::string_view path) {
   auto clip = AudioClip::Silent(StripExtension(LastSegment(path)));
   const auto file = resources.Resolve(path, kAudioExtensions);
   if (!file) return clip;
@@ -69,6 +71,17 @@ AudioClipPtr LoadAudioClip(const Resources& resources, std::string_view path) {
     if (auto bytes = resources.LoadBytes(resourcePath, {})) clip->length = WaveLength(*bytes);
     if (clip->length == 0) LogWarning("Audio clip " + resourcePath + ": the WAVE header was not understood");
   }
+  return clip;
+}
+
+}  // namespace
+
+// Clips are shared through the resources' cache while anything holds them.
+AudioClipPtr LoadAudioClip(const Resources& resources, std::string_view path) {
+  const std::string key = "audio:" + std::string(path);
+  if (auto cached = resources.cache().Find<const AudioClip>(key)) return cached;
+  AudioClipPtr clip = ReadAudioClip(resources, path);
+  resources.cache().Store(key, std::const_pointer_cast<AudioClip>(clip));
   return clip;
 }
 

@@ -42,7 +42,9 @@ std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
   return s;
 }
 
-std::vector<SpritePtr> LoadAllSprites(const Resources& resources, std::string_view path) {
+namespace {
+
+std::vector<SpritePtr> ReadAllSprites(const Resources& resources, std::string_view path) {
   std::vector<SpritePtr> out;
   if (auto sheetFile = resources.Resolve(path, {".xml"})) {
     pugi::xml_document doc;
@@ -79,6 +81,27 @@ std::vector<SpritePtr> LoadAllSprites(const Resources& resources, std::string_vi
     out.push_back(std::move(s));
   }
   return out;
+}
+
+}  // namespace
+
+// A sheet is kept in the resources' cache while any of its sprites is held
+// outside it, so the sprites of one sheet are shared by every holder.
+std::vector<SpritePtr> LoadAllSprites(const Resources& resources, std::string_view path) {
+  using Sheet = const std::vector<SpritePtr>;
+  const std::string key = "sprites:" + std::string(path);
+  if (auto cached = resources.cache().Find<Sheet>(key)) return *cached;
+  auto sheet = std::make_shared<Sheet>(ReadAllSprites(resources, path));
+  if (sheet->empty()) return {};
+  std::weak_ptr<Sheet> weak = sheet;
+  resources.cache().Store(key, sheet, [weak] {
+    auto held = weak.lock();
+    if (!held) return false;
+    for (const SpritePtr& s : *held)
+      if (s.use_count() > 1) return true;
+    return false;
+  });
+  return *sheet;
 }
 
 SpritePtr LoadSprite(const Resources& resources, std::string_view path) {

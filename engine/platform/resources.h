@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/asset_cache.h"
+
 namespace engine {
 
 class Resources {
@@ -38,9 +40,17 @@ class Resources {
   // of a path): not empty, not "." or "..", no "/" or "\\" or NUL.
   static bool IsSafeName(std::string_view name);
 
+  // ---- Loaded assets ---------------------------------------------------------
+  // Where the loaders (sprite sheets, audio clips) keep what they loaded.
+  AssetCache& cache() const { return cache_; }
+  // Releases the loaded assets that nothing refers to any more; answers
+  // how many were released.
+  std::size_t UnloadUnusedAssets() const { return cache_.UnloadUnused(); }
+
  private:
   bool CheckPath(std::string_view path) const;
   std::filesystem::path root_;
+  mutable AssetCache cache_;
 };
 
 }  // namespace engine

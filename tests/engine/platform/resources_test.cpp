@@ -57,6 +57,8 @@ TEST(Resources, SpriteSheetsNameTheirSpritesAndFallBackToPlaceholders) {
   EXPECT_EQ(sprites[0]->placeholderColor(), engine::Sprite::PlaceholderColor("Me_Smile"));
 
   root.Write("Velmora/Texture/actor_0.png", "png bytes");
+  sprites.clear();
+  res.UnloadUnusedAssets();  // a loaded sheet is kept while its sprites are held
   sprites = engine::LoadAllSprites(res, "Velmora/Texture/actor_0");
   EXPECT_EQ(sprites[1]->picture, "Velmora/Texture/actor_0.png");
 
