@@ -1,0 +1,64 @@
+#pragma once
+// MenuManager: opens and closes panels, actors and covers through their
+// animation state machines (the bool "IsOpen"). It sits on every screen's
+// "Canvas"; the gameplay components find it there.
+//
+// The single-panel helpers are static: they only touch the animator they are
+// given, so they also work when a screen has no MenuManager. A null animator
+// (a panel without one) is logged once per call and changes nothing.
+//
+// The panel menus of the shell (ShowMenu, the Menu panel component, the
+// disabled objects) belong to the menus of the main screens and are not
+// built here yet.
+
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+namespace velmora {
+
+class MenuManager : public engine::Component {
+ public:
+  // ---- One panel, no bookkeeping ----------------------------------------------
+  // Sets "IsOpen" to true unless it already is; answers whether it changed it
+  // (false: the panel was open, no opening animation starts).
+  static bool PlayOpenSingleAnimaton(engine::Animator* animator);
+  static bool PlayOpenSingleAnimaton(engine::GameObject* object);  // its Animator
+  // Shows the object if it is hidden, then sets "IsOpen" to true.
+  static void PlayOpenSingleAnimatonReal(engine::Animator* animator);
+  // Sets "IsOpen" to false.
+  static void PlayStopSingleAnimaton(engine::Animator* animator);
+  static void PlayStopSingleAnimaton(engine::GameObject* object);
+  // Fires the trigger "IsOpenTrigger".
+  static void PlayOpenSingleAnimatonTrigger(engine::Animator* animator);
+
+  // ---- The open panel (one at a time) ------------------------------------------
+  // Shows the object if hidden; a second call on the open panel closes it;
+  // otherwise closes the open panel, opens this one and makes it openObject.
+  void PlayOpenAnimation(engine::Animator* animator);
+  // lastOpenObject = openObject, openObject = none; "IsOpen" false if it was true.
+  void PlayStopAnimation(engine::Animator* animator);
+  // Reopens lastOpenObject unless its object is named "Shop".
+  void PlayLastOpenAnim();
+  void ShowLastAnimation();
+  // Closed: opens it. Open: closes it and opens it again after
+  // GeneralGlobalVariables::timeForScrollRefresh seconds.
+  void PlayReOpenAnimation(engine::Animator* animator);
+
+  bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override;
+
+  // ---- State ------------------------------------------------------------------------
+  engine::Ref<engine::Animator> openObject;
+  engine::Ref<engine::Animator> lastOpenObject;
+
+ private:
+  engine::Routine ReOpen(engine::Ref<engine::Animator> animator);
+};
+
+}  // namespace velmora

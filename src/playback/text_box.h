@@ -1,0 +1,129 @@
+#pragma once
+// TextBox: the dialogue bubble of the gameplay screen. It parks at the
+// speaking actor's text anchor, picks the bubble (speech box, narrator box,
+// thought cloud or none), prepares the line (names, word wrap by UTF-16 code
+// units, right-to-left shaping) and reveals it one step every 0.03 s in the
+// routine "ShowText". The skip button ("ButtonEOL") completes the line; the
+// next button ("ButtonNext") asks the moment player, then the story manager,
+// for the next line.
+//
+// One per gameplay screen; when created it registers as the story manager's
+// `_textBox`. Its own animator ("IsOpen") opens the box and must end with the
+// event AnimScaleFinish.
+//
+// Messages by method name: "AnimScaleFinish", "SetColor", "EndOfLine",
+// "Next", "NextCode", "ShowTextStarted", "ShowTextEnded", "SetText" (string),
+// "SetPosition" (object).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "src/story/story_items.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace velmora {
+
+class ActorManager;
+class MenuManager;
+class StoryManager;
+
+class TextBox : public engine::Component {
+ public:
+  // ---- Lines ---------------------------------------------------------------------
+  void ShowLine(const Line& tempLine) { _line = tempLine; }
+  // Shows `strText` at once (no reveal): choice questions, and "" to clear.
+  // A leading "#" drops the first and last characters (a thought's marks).
+  void SetText(const std::string& strText);
+  // The text component of the box (its child "Text"); null when missing.
+  engine::Text* GetText() const;
+
+  // ---- Staging ---------------------------------------------------------------------
+  // Parks the box under the actor's "HolderTexBox/PositionTexBox" and opens
+  // it; an already open box starts the line at once.
+  void SetPosition(engine::GameObject* actor);
+  // Chooses the bubble for `_line` and starts its reveal. The box's and the
+  // actors' opening animations end with this; the actor manager calls it
+  // when the speaker stays.
+  void AnimScaleFinish();
+  // colTextStart for `_line`, fully transparent for "Puppy".
+  void SetColor();
+
+  // ---- The reveal ----------------------------------------------------------------------
+  // Started and stopped only under the name "ShowText", with the prepared text.
+  engine::Routine ShowText(std::string lineO);
+  void ShowTextStarted();
+  void ShowTextEnded();
+  // The skip button: the whole line at once.
+  void EndOfLine();
+
+  // ---- Moving on ---------------------------------------------------------------------
+  // The next button (also the event KissAnimationFinish): asks the moment
+  // player whether the story may move on.
+  void Next();
+  // Clears the box and asks the story manager for the next line.
+  void NextCode();
+
+  // ---- Text preparation ------------------------------------------------------------------
+  // Names replaced, wrapped at LineLimit() UTF-16 code units, and for "_ar"
+  // and "_ir" shaped for a left-to-right renderer.
+  std::string FormatLine(const std::string& strLine) const;
+  // 42 for the right-to-left languages, 37 otherwise.
+  static int LineLimit();
+  static bool IsRightToLeft();
+  // The wrap step alone: words split at every single space; a line feed
+  // goes before the word that does not fit (`limit` in UTF-16 code units).
+  static std::string WrapLine(const std::string& text, int limit);
+  // "****", "++++" and "$$$$" by the heroine's, the dog's and the baby's names.
+  static std::string ReplaceNames(std::string text, bool dogAndBaby = true);
+  // Drops the first and the last character (code points) of a thought.
+  static std::string StripThoughtMarks(const std::string& text);
+  // UTF-16 code units of a UTF-8 text.
+  static int Utf16Length(std::string_view text);
+
+  // The reveal's step.
+  static constexpr double kLetterSeconds = 0.03;
+
+  bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override;
+
+  // ---- Fields ----------------------------------------------------------------------------
+  engine::Ref<StoryManager> _storyManager;
+  engine::Ref<ActorManager> _actorManager;
+  engine::Ref<engine::Text> textLine;
+  engine::Ref<engine::GameObject> imgArrow;     // "HolderTexBox/Arrow" of the actor; may be absent
+  engine::Ref<engine::Button> btnEndOfLine;     // "ButtonEOL"; may be absent
+  engine::Ref<engine::Button> btnNext;          // "ButtonNext"
+  bool isShowTextProgress = false;
+  std::optional<Line> _line;                    // none while a choice is open
+  engine::Ref<MenuManager> _menuManager;
+  engine::Color colTextStart = engine::Color::Black();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // Whether the line just shown offers the next button (not after the
+  // naming prompts, not after the story's last line).
+  bool OffersNextButton() const;
+  void RestartReveal(const std::string& prepared);
+  void ShowSkipButton(bool shown);
+  void ShowNextButton(bool shown);
+  void ShowArrow(bool shown);
+  void SetBubbles(bool speech, bool cloud, bool narrator);
+  void StopActorTalking();
+  void SetMomentTextWriting(bool writing);
+  void ShowTextNow(const std::string& text);
+  void PushSmsOfCurrentActor();
+};
+
+}  // namespace velmora

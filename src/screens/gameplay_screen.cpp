@@ -1,0 +1,327 @@
+// The gameplay screen ("Gameplay"): the stage the scene builder fills, the
+// dialogue box, the two choice panels, the props of the story's stage hooks
+// and the navigation.
+//
+//   CanvasBack                      background holder (tag "Center")
+//     Panel/Background/Image1       the staged background (replaced per scene)
+//     BlackCoverLight               the dark room (hidden)
+//   Actors                          stage slots of the characters
+//   Actor Camera                    frames the speaker ("MoveCamera" + move)
+//   MomentHolder                    moment player; Holder (moments), MomentFrame
+//   Aplikacija                      story, actors, actions, builder, music
+//   Canvas
+//     Panel
+//       Talk
+//         ActorHolder               canvas actors of the scene
+//         Actor_Text                name plate and bubbles
+//         TextBox/Text              the dialogue box
+//         <props>                   BasketballMoving/Ball, PaperFlaying, FoundPhoto,
+//                                   FoundItem, FoundItem2, Unconscious, MomentShare,
+//                                   Particle, MiniGame
+//         BlackCoverChoiceser
+//         Choiceser, ChoiceserQuest TextHolder/PositionTexBox and four answer buttons
+//         PrologHolder              the chapter's title picture
+//         ChapterName/Holder/Text   the chapter's title
+//         ButtonEOL, ButtonNext
+//       ButtonMainMenu, ButtonEditor
+//       TransitionCover
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/media/camera.h"
+#include "engine/media/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/actors/actor_manager.h"
+#include "src/app/aplikacija.h"
+#include "src/audio/background_music_switcher.h"
+#include "src/playback/action_manager.h"
+#include "src/playback/animation_event_controller.h"
+#include "src/playback/mini_game_in_scene.h"
+#include "src/playback/moment_holder.h"
+#include "src/playback/scena_controler.h"
+#include "src/playback/scene_creator.h"
+#include "src/playback/story_manager.h"
+#include "src/playback/text_box.h"
+#include "src/screens/screen_parts.h"
+#include "src/screens/screens.h"
+#include "src/screens/stage_prefabs.h"
+
+namespace velmora {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using screens::Label;
+using screens::MakeButton;
+using screens::Picture;
+using screens::Rect;
+
+constexpr Vec2 kScreen{1080, 1920};
+
+// Timing of the stage's clips, in seconds.
+constexpr float kTextBoxOpen = 0.2f;
+constexpr float kTextBoxClose = 0.15f;
+constexpr float kCameraMove = 0.4f;
+constexpr float kChoiceOpen = 0.8f;
+constexpr float kChoiceClose = 0.3f;
+constexpr float kAnswerOpen = 0.25f;
+constexpr float kPropSeconds = 3.0f;
+
+engine::ControllerPtr CameraController() {
+  auto c = std::make_shared<engine::AnimatorController>("ActorCamera");
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState("Idle");
+  for (const char* move : {"Left", "Right", "RightOld"}) {
+    const std::string trigger = std::string(ActorManager::kCameraTriggerPrefix) + move;
+    const std::string state = std::string("Move") + move;
+    c->AddTrigger(trigger);
+    layer.AddState(state, kCameraMove).AddEvent(kCameraMove, "CameraOutActor");
+    auto& in = layer.AddTransition("", state).When(trigger);
+    in.canTransitionToSelf = true;
+    layer.AddTransition(state, "Idle").ExitTime(1);
+  }
+  return c;
+}
+
+engine::ControllerPtr AnswerController() {
+  auto c = std::make_shared<engine::AnimatorController>("Answer");
+  c->AddBool(std::string(engine::kIsOpen));
+  c->AddTrigger("Normal");
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState("Closed");
+  layer.AddState("Open", kAnswerOpen);
+  layer.AddState("Normal");
+  layer.AddTransition("", "Normal").When("Normal");
+  layer.AddTransition("Normal", "Open").When(std::string(engine::kIsOpen));
+  layer.AddTransition("Normal", "Closed").WhenNot(std::string(engine::kIsOpen));
+  layer.AddTransition("Closed", "Open").When(std::string(engine::kIsOpen));
+  layer.AddTransition("Open", "Closed").WhenNot(std::string(engine::kIsOpen));
+  return c;
+}
+
+// The choice panel's clips: the question rides into the panel while it
+// opens (ChoiserAnima 1) and the answers appear one after another; closing
+// lets the text box go back (ChoiserAnima 2) and ends with ChoiceserFinish.
+engine::ControllerPtr ChoiceController() {
+  std::vector<screens::TimedEvent> open = {{0, "ChoiserAnima", 1}};
+  for (int i = 0; i < 4; ++i) open.push_back({0.3f + 0.1f * i, "AnswerShow", i});
+  open.push_back({kChoiceOpen, "ChoiserAnima", 0});
+  return screens::PanelController(kChoiceOpen, kChoiceClose, std::move(open),
+                                  {{0, "ChoiserAnima", 2}, {kChoiceClose, "ChoiserAnima", 0},
+                                   {kChoiceClose, "ChoiceserFinish", {}}});
+}
+
+// A choice panel with its question anchor and four answer buttons.
+GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest, StoryManager* story) {
+  GameObject* panel = Rect(talk, name, {0, -260}, {1080, 1100});
+  screens::AddPanelAnimator(panel, ChoiceController());
+  panel->AddComponent<AnimationEventController>();
+  Rect(Rect(panel, "TextHolder", {0, 320}, {1000, 380}), "PositionTexBox", {}, {940, 330});
+  Ref<StoryManager> ref = story;
+  for (int i = 0; i < 4; ++i) {
+    engine::Button* button = MakeButton(panel, "ButtonAnswer" + std::to_string(i), {0, 60.0f - 150.0f * i}, {940, 130},
+                                        "Answer" + std::to_string(i), nullptr, {});
+    Ref<GameObject> self = button->gameObject();
+    button->onClick.AddListener(
+        [ref, self, quest] {
+          if (!ref || !self) return;
+          if (quest)
+            ref->ChoseAnswerQuest(self.get());
+          else
+            ref->ChoseAnswer(self.get());
+        },
+        engine::ListenerState::RuntimeOnly, quest ? "StoryManager.ChoseAnswerQuest" : "StoryManager.ChoseAnswer");
+    button->gameObject()->AddComponent<engine::Animator>(AnswerController());
+    (quest ? story->listBtnAnswersQuest : story->listBtnAnswers).push_back(button->gameObject());
+  }
+  return panel;
+}
+
+// A prop the story switches on: it plays its clip and hides itself.
+GameObject* Prop(GameObject* talk, const std::string& name, Vec2 at, Vec2 size) {
+  engine::Image* picture = Picture(talk, name, at, size);
+  picture->sprite = engine::Sprite::Placeholder(name);
+  GameObject* prop = picture->gameObject();
+  prop->AddComponent<engine::Animator>(screens::OneShotController(kPropSeconds, "Hide"));
+  prop->AddComponent<screens::StageProp>();
+  prop->SetActive(false);
+  return prop;
+}
+
+void BuildStageProps(GameObject* talk) {
+  GameObject* basketball = Rect(talk, "BasketballMoving", {0, 200}, {1080, 1000});
+  auto ball = std::make_shared<engine::AnimatorController>("Ball");
+  ball->AddTrigger("Fly");
+  ball->AddTrigger("Catch");
+  auto& layer = ball->AddLayer("Base Layer");
+  layer.AddState("Idle");
+  layer.AddState("Fly", 0.6f);
+  layer.AddState("Catch", 0.4f);
+  layer.AddTransition("", "Fly").When("Fly");
+  layer.AddTransition("", "Catch").When("Catch");
+  GameObject* ballObject = Picture(basketball, "Ball", {}, {160, 160}, Color{0.9f, 0.5f, 0.1f, 1})->gameObject();
+  ballObject->AddComponent<engine::Animator>(ball);
+  basketball->SetActive(false);
+
+  Prop(talk, "PaperFlaying", {0, 200}, {600, 800});
+  Prop(talk, "FoundPhoto", {0, 250}, {700, 560});
+  Prop(talk, "FoundItem", {0, 250}, {500, 500});
+  Prop(talk, "FoundItem2", {0, 250}, {500, 500});
+  Prop(talk, "Unconscious", {}, kScreen);
+  Prop(talk, "MomentShare", {0, 250}, {800, 800});
+
+  GameObject* particle = Rect(talk, "Particle", {0, 400}, {1080, 900});
+  auto* lights = particle->AddComponent<engine::ParticleSystem>();
+  lights->playOnAwake = false;
+  particle->SetActive(false);
+
+  // The mini-game: a tap fires at the animal in play.
+  GameObject* game = Rect(talk, "MiniGame", {}, kScreen);
+  for (const char* animal : {"Boar", "Bear"}) {
+    GameObject* a = Picture(game, animal, {0, 100}, {600, 450})->gameObject();
+    auto killed = std::make_shared<engine::AnimatorController>(animal);
+    killed->AddTrigger("isKilled");
+    auto& l = killed->AddLayer("Base Layer");
+    l.AddState("Idle");
+    l.AddState("Killed", 0.5f);
+    l.AddTransition("", "Killed").When("isKilled");
+    a->AddComponent<engine::Animator>(killed);
+  }
+  GameObject* fire = Rect(game, "Particle System", {}, {400, 400});
+  auto* outer = fire->AddComponent<engine::ParticleSystem>();
+  outer->playOnAwake = false;
+  outer->loop = false;
+  outer->duration = 1.0f;
+  auto* inner = Rect(fire, "Particle System", {}, {200, 200})->AddComponent<engine::ParticleSystem>();
+  inner->playOnAwake = false;
+  inner->loop = false;
+  inner->duration = 1.0f;
+  auto stop = std::make_shared<engine::AnimatorController>("MiniGame");
+  stop->AddTrigger("isStoped");
+  auto& sl = stop->AddLayer("Base Layer");
+  sl.AddState("Play");
+  sl.AddState("Stoped", 0.5f);
+  sl.AddTransition("", "Stoped").When("isStoped");
+  game->AddComponent<engine::Animator>(stop);
+  auto* miniGame = game->AddComponent<MiniGameInScene>();
+  Ref<MiniGameInScene> miniRef = miniGame;
+  MakeButton(game, "TapArea", {0, -500}, {600, 160}, "Fire", [miniRef] {
+    if (miniRef) miniRef->Fire();
+  }, "MiniGameInScene.Fire");
+  game->SetActive(false);
+}
+
+}  // namespace
+
+void BuildGameplayScreen(engine::Runtime& runtime) {
+  screens::EnsureServices(runtime);
+
+  // ---- Behind the interface: background, cast, camera, moments ----------------------------
+  GameObject* canvasBack = runtime.CreateObject("CanvasBack");
+  canvasBack->transform().size = kScreen;
+  canvasBack->SetTag("Center");
+  {
+    GameObject* panel = Rect(canvasBack, "Panel", {}, kScreen);
+    auto* background = Picture(panel, "Background", {}, {1620, 1920}, Color{0.2f, 0.2f, 0.25f, 1});
+    auto c = std::make_shared<engine::AnimatorController>("Background");
+    for (const char* t : {"goCenter", "goLeftCenter", "goRightCenter"}) c->AddTrigger(t);
+    c->AddLayer("Base Layer").AddState("Center");
+    background->gameObject()->AddComponent<engine::Animator>(c);
+    Rect(background->gameObject(), "Image1", {}, {1620, 1920});
+  }
+  Picture(canvasBack, "BlackCoverLight", {}, kScreen, Color{0, 0, 0, 0.65f})->gameObject()->SetActive(false);
+
+  GameObject* actors = runtime.CreateObject("Actors");
+  GameObject* camera = runtime.CreateObject("Actor Camera");
+  camera->AddComponent<engine::Camera>();
+  camera->AddComponent<engine::Animator>(CameraController());
+  camera->AddComponent<AnimationEventController>();
+
+  GameObject* momentRoot = runtime.CreateObject("MomentHolder");
+  auto* moments = momentRoot->AddComponent<MomentHolder>();
+  GameObject* momentHolder = momentRoot->AddChild("Holder");
+  GameObject* momentFrame = Rect(momentRoot, "MomentFrame", {}, kScreen);
+  momentFrame->SetActive(false);
+
+  // ---- The story's components ---------------------------------------------------------------
+  GameObject* app = screens::ApplicationObject(runtime);
+  auto* story = app->AddComponent<StoryManager>();
+  auto* actorManager = app->AddComponent<ActorManager>();
+  app->AddComponent<ActionManager>();
+  auto* music = app->AddComponent<BackgroundMusicSwitcher>();
+  auto* creator = app->AddComponent<SceneCreator>();
+
+  // ---- The interface ----------------------------------------------------------------------------
+  GameObject* canvas = screens::NavigationCanvas(runtime);
+  GameObject* panel = canvas->Find("Panel", true);
+  GameObject* talk = Rect(panel, "Talk", {}, kScreen);
+  GameObject* canvasActorHolder = Rect(talk, "ActorHolder", {}, kScreen);
+  StagePrefabs::BuildActorText(talk);
+
+  GameObject* textBoxObject = Rect(talk, "TextBox", {}, {940, 330});
+  screens::AddPanelAnimator(textBoxObject, screens::PanelController(kTextBoxOpen, kTextBoxClose,
+                                                                    {{kTextBoxOpen, "AnimScaleFinish", {}}}, {}));
+  engine::Text* line = Label(textBoxObject, "Text", {}, {900, 300}, "", 42);
+  line->fontStyle = engine::FontStyle::Bold;
+  auto* textBox = textBoxObject->AddComponent<TextBox>();
+  textBox->colTextStart = Color{0.1f, 0.08f, 0.12f, 1};
+
+  BuildStageProps(talk);
+
+  Picture(talk, "BlackCoverChoiceser", {0, 3000}, kScreen, Color{0, 0, 0, 0.55f});
+  story->choiceser = ChoicePanel(talk, "Choiceser", false, story);
+  story->choiceserQuest = ChoicePanel(talk, "ChoiceserQuest", true, story);
+
+  Rect(talk, "PrologHolder", {}, kScreen);
+  GameObject* chapterName = Rect(talk, "ChapterName", {0, 300}, {1000, 300});
+  Label(Rect(chapterName, "Holder", {}, {1000, 300}), "Text", {}, {960, 260}, "", 72)->alignment =
+      engine::TextAnchor::MiddleCenter;
+  chapterName->SetActive(false);
+
+  Ref<TextBox> box = textBox;
+  MakeButton(talk, "ButtonEOL", {380, -880}, {260, 110}, "Skip", [box] {
+    if (box) box->EndOfLine();
+  }, "TextBox.EndOfLine");
+  MakeButton(talk, "ButtonNext", {380, -880}, {260, 110}, "Next", [box] {
+    if (box) box->Next();
+  }, "TextBox.Next");
+
+  // ---- Navigation ----------------------------------------------------------------------------------
+  auto* navigation = canvas->GetComponent<ScenaControler>();
+  screens::AddHomeButton(canvas);
+  Ref<ScenaControler> nav = navigation;
+  engine::Button* editor = MakeButton(panel, "ButtonEditor", {440, 880}, {160, 110}, "Dress", [nav] {
+    if (nav) nav->GoToEditorCharacter();
+  }, "ScenaControler.GoToEditorCharacter");
+  editor->gameObject()->SetActive(false);
+  navigation->editorButton = editor->gameObject();
+  GameObject* cover = screens::AddTransitionCover(canvas);
+
+  // ---- The builder's editor fields -------------------------------------------------------------------
+  creator->allScenes = SceneContainer::LoadAll(runtime.resources());
+  if (creator->allScenes.empty()) engine::LogError("Gameplay: no scene containers are shipped");
+  creator->momentHolderScript = moments;
+  creator->musicSwitcher = music;
+  creator->actorManager = actorManager;
+  creator->storyManager = story;
+  creator->transitionCover = cover->GetComponent<engine::Animator>();
+  creator->actorHolder = actors;
+  creator->momentHolder = momentHolder;
+  creator->canvasActorHolder = canvasActorHolder;
+  creator->prologHolder = talk->Find("PrologHolder", true);
+  creator->backgroundHolder = canvasBack;
+  creator->emptyObject = "EmptyObject";
+  creator->momentFrame = momentFrame;
+}
+
+}  // namespace velmora

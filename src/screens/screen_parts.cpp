@@ -1,0 +1,160 @@
+#include "src/screens/screen_parts.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/app/aplikacija.h"
+#include "src/app/menu_manager.h"
+#include "src/audio/sound_manager.h"
+#include "src/audio/sound_manager_prefab.h"
+#include "src/localization/language_manager.h"
+#include "src/playback/animation_event_controller.h"
+#include "src/playback/scena_controler.h"
+#include "src/services/corvenna_cms.h"
+
+namespace velmora::screens {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kScreen{1080, 1920};
+
+// ---- Interface elements ---------------------------------------------------------------------
+
+GameObject* Rect(GameObject* parent, std::string name, Vec2 at, Vec2 size) {
+  GameObject* o = parent->AddChild(std::move(name));
+  o->transform().SetAnchoredPosition(at);
+  o->transform().size = size;
+  return o;
+}
+
+engine::Image* Picture(GameObject* parent, std::string name, Vec2 at, Vec2 size, engine::Color color) {
+  GameObject* o = Rect(parent, std::move(name), at, size);
+  auto* image = o->AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
+engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string text, int fontSize) {
+  GameObject* o = Rect(parent, std::move(name), at, size);
+  auto* label = o->AddComponent<engine::Text>(std::move(text));
+  label->fontSize = fontSize;
+  label->color = engine::Color::Black();
+  label->raycastTarget = false;
+  return label;
+}
+
+engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string label,
+                           std::function<void()> onClick, std::string listenerName) {
+  engine::Image* background = Picture(parent, std::move(name), at, size, engine::Color{0.95f, 0.92f, 0.85f, 1});
+  GameObject* o = background->gameObject();
+  auto* button = o->AddComponent<engine::Button>();
+  if (onClick) button->onClick.AddListener(std::move(onClick), engine::ListenerState::RuntimeOnly, std::move(listenerName));
+  if (!label.empty()) {
+    engine::Text* text = Label(o, "Text", {}, size, std::move(label), 44);
+    text->alignment = engine::TextAnchor::MiddleCenter;
+  }
+  return button;
+}
+
+// ---- Animators --------------------------------------------------------------------------------
+
+engine::ControllerPtr PanelController(float openSeconds, float closeSeconds, std::vector<TimedEvent> openEvents,
+                                      std::vector<TimedEvent> closeEvents) {
+  auto c = std::make_shared<engine::AnimatorController>("Panel");
+  c->AddBool(std::string(engine::kIsOpen));
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState("Closed");
+  auto& open = layer.AddState("Open", openSeconds);
+  for (auto& e : openEvents) open.AddEvent(e.time, e.method, e.arg);
+  auto& close = layer.AddState("Close", closeSeconds);
+  for (auto& e : closeEvents) close.AddEvent(e.time, e.method, e.arg);
+  layer.AddTransition("Closed", "Open").When(std::string(engine::kIsOpen));
+  layer.AddTransition("Open", "Close").WhenNot(std::string(engine::kIsOpen));
+  layer.AddTransition("Close", "Open").When(std::string(engine::kIsOpen));
+  layer.AddTransition("Close", "Closed").ExitTime(1);
+  return c;
+}
+
+engine::Animator* AddPanelAnimator(GameObject* object, engine::ControllerPtr controller) {
+  return object->AddComponent<engine::Animator>(std::move(controller));
+}
+
+engine::ControllerPtr OneShotController(float seconds, std::string endEvent) {
+  auto c = std::make_shared<engine::AnimatorController>("OneShot");
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState("Play", seconds).AddEvent(seconds, std::move(endEvent));
+  return c;
+}
+
+// ---- Navigation -----------------------------------------------------------------------------------
+
+GameObject* NavigationCanvas(engine::Runtime& runtime) {
+  GameObject* canvas = runtime.CreateObject("Canvas");
+  canvas->transform().size = kScreen;
+  canvas->AddComponent<MenuManager>();
+  canvas->AddComponent<ScenaControler>();
+  Rect(canvas, "Panel", {}, kScreen);
+  return canvas;
+}
+
+GameObject* AddTransitionCover(GameObject* canvas) {
+  GameObject* panel = canvas->Find("Panel", true);
+  engine::Image* cover = Picture(panel, "TransitionCover", {}, kScreen, engine::Color::Black());
+  GameObject* o = cover->gameObject();
+  // Open: the stage shows. Closed (the default): the screen is covered; the
+  // end of the closing clip completes the navigation's request.
+  AddPanelAnimator(o, PanelController(0.35f, 0.35f, {}, {{0.35f, "GoToNextScene", {}}}));
+  o->AddComponent<AnimationEventController>();
+  cover->raycastTarget = false;
+  return o;
+}
+
+engine::Button* AddHomeButton(GameObject* canvas) {
+  engine::Ref<ScenaControler> navigation = canvas->GetComponent<ScenaControler>();
+  return MakeButton(canvas->Find("Panel", true), "ButtonMainMenu", {-440, 880}, {160, 110}, "Home",
+                    [navigation] {
+                      if (navigation) navigation->GoToHome();
+                    },
+                    "ScenaControler.GoToHome");
+}
+
+GameObject* ApplicationObject(engine::Runtime& runtime) {
+  GameObject* app = runtime.CreateObject("Aplikacija");
+  app->AddComponent<Aplikacija>();
+  return app;
+}
+
+// ---- Persistent services -------------------------------------------------------------------------
+
+void EnsureServices(engine::Runtime& runtime) {
+  if (!SoundManager::instance) CreateSoundManagerObject(runtime);
+  if (!CorvennaCMS::Instance()) runtime.CreateObject("CorvennaCMS")->AddComponent<CorvennaCMS>();
+  if (!LanguageManager::Instance()) {
+    GameObject* languages = runtime.CreateObject("LanguageManager");
+    languages->AddComponent<LanguageManager>();
+    languages->DontDestroyOnLoad();
+  }
+}
+
+// ---- Small screen behaviours -----------------------------------------------------------------------
+
+void PassToMainMenu::Start() { runtime().LoadScreen("MainMenu"); }
+
+void OpenCoverOnStart::Start() {
+  if (GameObject* cover = runtime().Find("Canvas/Panel/TransitionCover", true))
+    if (auto* animator = cover->GetComponent<engine::Animator>()) animator->SetBool(engine::kIsOpen, true);
+}
+
+bool StageProp::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
+  if (method == "Hide") {
+    gameObject()->SetActive(false);
+    return true;
+  }
+  return Component::ReceiveMessage(method, arg);
+}
+
+}  // namespace velmora::screens

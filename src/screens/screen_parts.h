@@ -1,0 +1,90 @@
+#pragma once
+// Building blocks of the authored screens: interface rectangles on the
+// 1080 x 1920 reference canvas, labels, buttons wired to actions, the panel
+// animators, the navigation canvas with its transition cover, and the
+// persistent services every screen expects.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class Runtime;
+class Text;
+}  // namespace engine
+
+namespace velmora::screens {
+
+// ---- Interface elements --------------------------------------------------------------
+// A rectangle at anchored position `at` (its centre, relative to the parent's) of `size`.
+engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size);
+engine::Image* Picture(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
+                       engine::Color color = engine::Color::White());
+engine::Text* Label(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
+                    std::string text, int fontSize = 40);
+// A button with a background picture and a child "Text" label (none for an empty label).
+engine::Button* MakeButton(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
+                           std::string label, std::function<void()> onClick, std::string listenerName);
+
+// ---- Animators ------------------------------------------------------------------------
+// Timed events of one state: at `time` seconds, `method` with `arg`.
+struct TimedEvent {
+  float time;
+  std::string method;
+  engine::MessageArg arg;
+};
+// "Closed" -> "Open" on "IsOpen" -> "Close" when it turns false -> "Closed",
+// with events in the opening and closing clips.
+engine::ControllerPtr PanelController(float openSeconds, float closeSeconds, std::vector<TimedEvent> openEvents,
+                                      std::vector<TimedEvent> closeEvents);
+engine::Animator* AddPanelAnimator(engine::GameObject* object, engine::ControllerPtr controller);
+// A clip that plays once when the object is shown and then calls `endEvent`.
+engine::ControllerPtr OneShotController(float seconds, std::string endEvent);
+
+// ---- Navigation -------------------------------------------------------------------------
+// The root "Canvas" with MenuManager and ScenaControler, its full-screen
+// child "Panel", and (unless `withCover` is false) "Panel/TransitionCover".
+// Build the screen's own objects under "Panel" before the cover is added
+// (AddTransitionCover) so the cover is drawn on top.
+engine::GameObject* NavigationCanvas(engine::Runtime& runtime);
+engine::GameObject* AddTransitionCover(engine::GameObject* canvas);
+// "Canvas/Panel/ButtonMainMenu": back to the main menu through the cover.
+engine::Button* AddHomeButton(engine::GameObject* canvas);
+// The root "Aplikacija" with the application object.
+engine::GameObject* ApplicationObject(engine::Runtime& runtime);
+
+// ---- Persistent services --------------------------------------------------------------
+// The sound manager, the ad and analytics gateway and the language tables,
+// created once per run (screens opened directly, as tests do, get them too).
+void EnsureServices(engine::Runtime& runtime);
+
+// ---- Small screen behaviours ------------------------------------------------------------
+// Loads "MainMenu" as soon as it starts (the loading screen, for now).
+class PassToMainMenu : public engine::Component {
+ protected:
+  void Start() override;
+};
+
+// Opens the screen's transition cover when it starts (screens whose own
+// controller would do it are not built yet).
+class OpenCoverOnStart : public engine::Component {
+ protected:
+  void Start() override;
+};
+
+// A stage prop that hides itself when its clip ends ("Hide").
+class StageProp : public engine::Component {
+ public:
+  bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override;
+};
+
+}  // namespace velmora::screens

@@ -1,0 +1,187 @@
+#include "src/screens/stage_prefabs.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/media/sprite.h"
+#include "engine/platform/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/app/set_dog_name.h"
+#include "src/playback/animation_event_controller.h"
+#include "src/playback/scene_container.h"
+#include "src/screens/actor_prefabs.h"
+#include "src/screens/screen_parts.h"
+#include "src/state/global_variables.h"
+
+namespace velmora {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using screens::Label;
+using screens::Picture;
+using screens::Rect;
+
+constexpr Vec2 kScreen{1080, 1920};
+
+engine::SpritePtr PictureNamed(const std::string& folder, const std::string& name) {
+  if (engine::Runtime::HasCurrent())
+    if (auto s = engine::LoadSprite(engine::Runtime::Current().resources(),
+                                    GlobalVariables::projectName + "/" + folder + "/" + name))
+      return s;
+  return engine::Sprite::Placeholder(name);
+}
+
+engine::ControllerPtr BackgroundController() {
+  auto c = std::make_shared<engine::AnimatorController>("Background");
+  c->AddTrigger("goCenter");
+  c->AddTrigger("goLeftCenter");
+  c->AddTrigger("goRightCenter");
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState("Center", 0.5f);
+  layer.AddState("CenterToLeft", 0.5f);
+  layer.AddState("CenterToRight", 0.5f);
+  layer.AddTransition("", "Center").When("goCenter");
+  layer.AddTransition("", "CenterToLeft").When("goLeftCenter");
+  layer.AddTransition("", "CenterToRight").When("goRightCenter");
+  return c;
+}
+
+// The bubble holder of a flat actor: where the text box parks and the
+// arrow inviting the next tap.
+GameObject* TextHolder(GameObject* actor, Vec2 at) {
+  GameObject* holder = Rect(actor, "HolderTexBox", at, {900, 360});
+  Rect(holder, "PositionTexBox", {}, {860, 320});
+  Picture(holder, "Arrow", {400, -150}, {50, 50}, Color::Black())->gameObject()->SetActive(false);
+  return holder;
+}
+
+GameObject* CanvasActorRoot(GameObject* parent, const std::string& name) {
+  GameObject* actor = Rect(parent, name, {}, kScreen);
+  screens::AddPanelAnimator(actor, screens::PanelController(StagePrefabs::kActorOpenSeconds,
+                                                            StagePrefabs::kActorCloseSeconds,
+                                                            {{StagePrefabs::kActorOpenSeconds, "ActorFinishRightToLeft", {}}},
+                                                            {}));
+  actor->AddComponent<AnimationEventController>();
+  actor->AddComponent<engine::CanvasGroup>();
+  engine::Image* emotion = Picture(actor, "emotion", {0, -200}, {700, 900});
+  emotion->SetEnabled(false);
+  return actor;
+}
+
+void AddClock(GameObject* actor) {
+  GameObject* shadow = Rect(actor->Find("HolderTexBox", true), "Image", {}, {900, 360})->AddChild("Shadow");
+  screens::AddPanelAnimator(shadow, engine::MakeOpenCloseController({}));
+  GameObject* clock = Picture(shadow, "Clock", {0, 300}, {240, 240}, Color{0.95f, 0.95f, 0.9f, 1})->gameObject();
+  screens::AddPanelAnimator(clock, engine::MakeOpenCloseController({}));
+  Picture(clock, "mala", {}, {16, 70}, Color::Black());
+  Picture(clock, "velika", {}, {10, 100}, Color::Black());
+}
+
+void AddNameEntry(GameObject* actor) {
+  GameObject* entry = Rect(actor, "NameEntry", {0, -300}, {900, 300});
+  auto* namer = entry->AddComponent<SetDogName>();
+  engine::Ref<SetDogName> ref = namer;
+  GameObject* fieldObject = Picture(entry, "InputField", {0, 60}, {800, 110}, Color::White())->gameObject();
+  auto* field = fieldObject->AddComponent<engine::InputField>();
+  field->characterLimit = 16;
+  field->textComponent = Label(fieldObject, "Text", {}, {780, 100}, "", 44);
+  field->placeholder = Label(fieldObject, "Placeholder", {}, {780, 100}, "Name", 44);
+  field->onEndEdit.AddListener([ref](const std::string&) {
+    if (ref) ref->SetNameOfDog();
+  }, engine::ListenerState::RuntimeOnly, "SetDogName.SetNameOfDog");
+  screens::MakeButton(entry, "ButtonOK", {0, -80}, {300, 110}, "OK", [ref] {
+    if (ref) ref->SetNameOfDog();
+  }, "SetDogName.SetNameOfDog");
+}
+
+}  // namespace
+
+std::vector<std::string> StagePrefabs::BackgroundNames() {
+  return {"Background_HarbourRoad", "Background_Bookshop", "Background_Apartment", "Background_TownSquare",
+          "Background_Clinic",      "Background_BookshopNight", "Background_Pier", "Background_Bakery",
+          "Background_Festival",    "Background_HarbourNight", "Background_Kitchen"};
+}
+
+std::vector<std::string> StagePrefabs::PrologNames() { return {"Prolog_Chapter1", "Prolog_Chapter2", "Prolog_Chapter3"}; }
+
+std::vector<std::string> StagePrefabs::CanvasActorNames() {
+  return {"Actor_Narator", "Actor_Narator_Clock", "Actor_Narator_SchoolBell", "Actor_News", "Actor_DogName", "Actor_Puppy"};
+}
+
+GameObject* StagePrefabs::BuildBackground(GameObject* parent, const std::string& name) {
+  engine::ActivationBatch batch;
+  GameObject* panel = Rect(parent, name, {}, kScreen);
+  engine::Image* picture = Picture(panel, "Background", {}, {1620, 1920});
+  picture->sprite = PictureNamed("Backgrounds", name);
+  picture->raycastTarget = false;
+  picture->gameObject()->AddComponent<engine::Animator>(BackgroundController());
+  Rect(picture->gameObject(), "Image1", {}, {1620, 1920});
+  return panel;
+}
+
+GameObject* StagePrefabs::BuildProlog(GameObject* parent, const std::string& name) {
+  engine::ActivationBatch batch;
+  engine::Image* picture = Picture(parent, name, {}, kScreen);
+  picture->sprite = PictureNamed("Prologs", name);
+  GameObject* prolog = picture->gameObject();
+  prolog->AddComponent<engine::Animator>(screens::OneShotController(kPrologSeconds, "PrologFinished"));
+  prolog->AddComponent<AnimationEventController>();
+  prolog->SetActive(false);  // the chapter title card shows it
+  return prolog;
+}
+
+GameObject* StagePrefabs::BuildCanvasActor(GameObject* parent, const std::string& name) {
+  engine::ActivationBatch batch;
+  GameObject* actor = CanvasActorRoot(parent, name);
+  if (name == "Actor_Narator_Clock" || name == "Actor_Narator_SchoolBell") {
+    TextHolder(actor, {0, 500});
+    AddClock(actor);
+    if (name == "Actor_Narator_SchoolBell") actor->Find("HolderTexBox/Image/Shadow/Clock", true)->SetActive(false);
+  } else if (name == "Actor_DogName") {
+    AddNameEntry(actor);
+  } else if (name == "Actor_News") {
+    Picture(actor, "Paper", {0, 200}, {900, 700}, Color{0.93f, 0.9f, 0.82f, 1});
+  }
+  if (auto* emotion = actor->Find("emotion", true)->GetComponent<engine::Image>())
+    emotion->sprite = PictureNamed("Texture", name);
+  return actor;
+}
+
+GameObject* StagePrefabs::BuildActorText(GameObject* parent) {
+  engine::ActivationBatch batch;
+  GameObject* actor = Rect(parent, "Actor_Text", {}, kScreen);
+  // Opening and closing change nothing on screen: the bubbles are switched
+  // by the text box, the opacity by the actor manager.
+  screens::AddPanelAnimator(actor, engine::MakeOpenCloseController({0.1f, 0.1f}));
+  actor->AddComponent<engine::CanvasGroup>();
+  GameObject* plate = Picture(actor, "Name", {-300, -430}, {420, 90}, Color{0.35f, 0.2f, 0.3f, 1})->gameObject();
+  Label(plate, "Text", {}, {400, 80}, "", 40)->color = Color::White();
+  GameObject* holder = Rect(actor, "HolderTexBox", {0, -640}, {1000, 380});
+  Picture(holder, "Image", {}, {1000, 380}, Color::White())->gameObject()->SetActive(false);
+  Picture(holder, "Cloud", {}, {1000, 380}, Color{0.92f, 0.94f, 1, 1})->gameObject()->SetActive(false);
+  Picture(holder, "ImageNarator", {}, {1000, 380}, Color{0.98f, 0.95f, 0.85f, 1})->gameObject()->SetActive(false);
+  Rect(holder, "PositionTexBox", {}, {940, 330});
+  Picture(holder, "Arrow", {440, -150}, {50, 50}, Color::Black())->gameObject()->SetActive(false);
+  return actor;
+}
+
+void StagePrefabs::RegisterAll() {
+  for (const std::string& name : BackgroundNames())
+    Prefabs::Register(name, [name](GameObject* parent) { return BuildBackground(parent, name); });
+  for (const std::string& name : PrologNames())
+    Prefabs::Register(name, [name](GameObject* parent) { return BuildProlog(parent, name); });
+  for (const std::string& name : CanvasActorNames())
+    Prefabs::Register(name, [name](GameObject* parent) { return BuildCanvasActor(parent, name); });
+  Prefabs::Register("Actor_Text", [](GameObject* parent) { return BuildActorText(parent); });
+  Prefabs::Register("EmptyObject", [](GameObject* parent) { return parent->AddChild("EmptyObject"); });
+  for (const std::string& name : ActorPrefabs::Names())
+    Prefabs::Register(name, [name](GameObject* parent) { return ActorPrefabs::Build(parent, name); });
+}
+
+}  // namespace velmora
