@@ -7,6 +7,7 @@
 #include "apps/velmora/text_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "native/desktop/desktop_activity.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   config.dataFolder = options->data;
   config.seed = options->seed;
   engine::Runtime runtime(std::move(config));
+  runtime.SetNativeActivity(std::make_unique<velmora::DesktopActivity>(runtime));
 
   velmora::GeneralGlobalVariables::SetStoryShop();
   velmora::GlobalVariables::SetStoryBook();

@@ -1,6 +1,10 @@
 #include "apps/velmora/options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <string_view>
+#include <utility>
 #include <system_error>
 
 namespace velmora::app {
@@ -11,40 +15,29 @@ std::string Usage() {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
+  // Options that take a value, and where the value goes.
+  const std::pair<std::string_view, std::function<bool(const std::string&)>> valued[] = {
+      {"--content", [&](const std::string& v) { o.content = v; return true; }},
+      {"--data", [&](const std::string& v) { o.data = v; return true; }},
+      {"--time-url", [&](const std::string& v) { o.timeUrl = v; return true; }},
+      {"--start", [&](const std::string& v) { o.startScreen = v; return true; }},
+      {"--seed", [&](const std::string& v) {
+         auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+         if (ec == std::errc() && ptr == v.data() + v.size()) return true;
+         error = "--seed needs a whole number, not '" + v + "'";
+         return false;
+       }},
+  };
   bool commandSeen = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto value = [&](const char* name) -> std::optional<std::string> {
+    const auto option = std::find_if(std::begin(valued), std::end(valued), [&](const auto& v) { return v.first == a; });
+    if (option != std::end(valued)) {
       if (i + 1 >= argc) {
-        error = std::string(name) + " needs a value";
+        error = a + " needs a value";
         return std::nullopt;
       }
-      return std::string(argv[++i]);
-    };
-    if (a == "--content") {
-      auto v = value("--content");
-      if (!v) return std::nullopt;
-      o.content = *v;
-    } else if (a == "--data") {
-      auto v = value("--data");
-      if (!v) return std::nullopt;
-      o.data = *v;
-    } else if (a == "--time-url") {
-      auto v = value("--time-url");
-      if (!v) return std::nullopt;
-      o.timeUrl = *v;
-    } else if (a == "--start") {
-      auto v = value("--start");
-      if (!v) return std::nullopt;
-      o.startScreen = *v;
-    } else if (a == "--seed") {
-      auto v = value("--seed");
-      if (!v) return std::nullopt;
-      auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), o.seed);
-      if (ec != std::errc() || ptr != v->data() + v->size()) {
-        error = "--seed needs a whole number, not '" + *v + "'";
-        return std::nullopt;
-      }
+      if (!option->second(argv[++i])) return std::nullopt;
     } else if (a == "--tty") {
       o.tty = true;
     } else if (a == "--verbose") {

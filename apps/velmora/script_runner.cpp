@@ -116,6 +116,21 @@ bool ScriptRunner::Execute(std::string_view line) {
     Frames(1);
     return true;
   }
+  if (command == "tilt") {
+    double v[3] = {0, 0, -1};
+    int n = 0;
+    for (std::string_view word = NextWord(rest); !word.empty() && n < 3; word = NextWord(rest)) {
+      const std::string text(word);
+      char* end = nullptr;
+      v[n] = std::strtod(text.c_str(), &end);
+      if (end != text.c_str() + text.size()) return Fail("tilt needs numbers, not '" + text + "'");
+      ++n;
+    }
+    if (n < 2 || !rest.empty()) return Fail("tilt needs X Y [Z]");
+    rt_.accelerometer().SetAcceleration(
+        {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])});
+    return true;
+  }
   if (command == "until") return Until(rest);
   if (command == "dump") return Dump(rest);
   if (command == "screen") {

@@ -8,6 +8,7 @@
 //   tap PATH            press the button of the active object at PATH as a tap
 //   type PATH TEXT      set an input field's text and submit it
 //   back                the device's back key (seen during the next frame)
+//   tilt X Y [Z]        the device's acceleration in g (lying still: 0 0 -1)
 //   until TEXT [SECS]   run frames until TEXT appears in a visible text (30 s)
 //                       (TEXT may be "quoted" to hold spaces or end in a number)
 //   dump [PATH]         the visible tree below PATH (every root without one)

@@ -101,6 +101,13 @@ TEST_F(ScriptRunnerTest, DumpShowsTheVisibleTree) {
             "  Panel IsOpen=false\n");
 }
 
+TEST_F(ScriptRunnerTest, TiltSetsTheDeviceAcceleration) {
+  EXPECT_TRUE(Run("tilt 0.5 -0.25\n"));
+  EXPECT_EQ(rt->accelerometer().acceleration(), (engine::Vec3{0.5f, -0.25f, -1}));
+  EXPECT_FALSE(runner.Execute("tilt left"));
+  EXPECT_FALSE(runner.Execute("tilt 1"));
+}
+
 TEST_F(ScriptRunnerTest, BackKeyIsSeenDuringTheNextFrame) {
   EXPECT_TRUE(Run("back\n"));
   EXPECT_EQ(rt->frameCount(), 1u);

@@ -1,0 +1,45 @@
+// The velmora command line.
+
+#include "apps/velmora/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::optional<velmora::app::Options> Parse(std::vector<const char*> args, std::string& error) {
+  args.insert(args.begin(), "velmora");
+  return velmora::app::ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error);
+}
+
+TEST(Options, CommonOptions) {
+  std::string error;
+  auto o = Parse({"play", "--content", "c", "--data", "d", "--seed", "7", "--tty", "--start", "Gameplay"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->command, "play");
+  EXPECT_EQ(o->content, "c");
+  EXPECT_EQ(o->data, "d");
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_TRUE(o->tty);
+  EXPECT_EQ(o->startScreen, "Gameplay");
+  o = Parse({}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->command, "play") << "play is the default command";
+}
+
+TEST(Options, BadCommandLinesSayWhy) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"--seed", "x7"}, "--seed needs a whole number"},
+      {{"--data"}, "--data needs a value"},
+      {{"--fly"}, "unknown option --fly"},
+      {{"dance"}, "unknown command 'dance'"},
+  };
+  for (const auto& [args, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(args, error));
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+}
+
+}  // namespace
