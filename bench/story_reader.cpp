@@ -3,12 +3,12 @@
 // chapters x 40 scenes and 30 actors, and Parser::ReadXMLScene on a 1 MB
 // scene file, each beside a bare pugixml parse of the same bytes. Content is
 // generated, not the shipped story. The scene's model size (bytes still
-// allocated once the read is done) is reported as "model_bytes".
+// allocated once the read is done) is reported as "model_bytes"; the word
+// count the reader logs for a scene is also measured on its own.
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +26,7 @@
 #include "src/state/global_variables.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
+#include "src/story/word_count.h"
 
 // ---- Allocation counting (this program only) -------------------------------------
 // GCC inlines these replacements into callers and then mistakes the size
@@ -34,7 +35,7 @@
 #pragma GCC diagnostic ignored "-Warray-bounds"
 
 namespace {
-std::atomic<long long> g_liveBytes{0};
+long long g_liveBytes = 0;  // the benchmarks run on one thread
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -212,9 +213,9 @@ void BM_Scene_ReadXMLScene(benchmark::State& state) {
     auto scene = std::make_unique<velmora::StoryScene>();
     scene->nameChapter = "1";
     scene->nameScene = "scene_1";
-    const long long before = g_liveBytes.load();
+    const long long before = g_liveBytes;
     Parser::ReadXMLScene(*scene);
-    modelBytes = g_liveBytes.load() - before;
+    modelBytes = g_liveBytes - before;
     items = scene->listStoryItems.size();
     state.PauseTiming();
     scene.reset();
@@ -226,10 +227,36 @@ void BM_Scene_ReadXMLScene(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<long long>(state.iterations() * Content().scene.size()));
 }
 
+// The word count the scene reader logs, alone, over the scene's line texts.
+void BM_Scene_WordCountOnly(benchmark::State& state) {
+  Content();
+  velmora::StoryScene scene;
+  scene.nameChapter = "1";
+  scene.nameScene = "scene_1";
+  Parser::ReadXMLScene(scene);
+  std::vector<std::string> texts;
+  for (const auto& item : scene.listStoryItems) {
+    if (auto* lines = dynamic_cast<velmora::StoryLine*>(item.get())) {
+      for (const auto& line : lines->listLines) texts.push_back(line.textLine);
+    } else if (auto* choices = dynamic_cast<velmora::Choices*>(item.get())) {
+      texts.push_back(choices->question.textLine);
+      for (const auto& r : choices->listResponses)
+        for (const auto& line : r.listLines) texts.push_back(line.textLine);
+    }
+  }
+  for (auto _ : state) {
+    int words = 0;
+    for (const std::string& t : texts) words += velmora::CountStoryWords(t);
+    benchmark::DoNotOptimize(words);
+  }
+  state.counters["lines"] = static_cast<double>(texts.size());
+}
+
 BENCHMARK(BM_Book_BarePugixml)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Book_SetStoryBook)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Book_ReadXMLBook)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Scene_BarePugixml)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Scene_ReadXMLScene)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Scene_WordCountOnly)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace

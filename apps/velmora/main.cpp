@@ -1,15 +1,57 @@
 // velmora: the game's command-line entry point.
+//
+//   velmora play              the story as text in the terminal
+//   velmora script FILE|-     the headless runner (see script_runner.h)
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "apps/velmora/game_session.h"
 #include "apps/velmora/options.h"
+#include "apps/velmora/script_runner.h"
 #include "apps/velmora/text_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "native/desktop/desktop_activity.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
+
+namespace {
+
+int Play(engine::Runtime& runtime) {
+  (void)runtime;
+  velmora::GeneralGlobalVariables::SetStoryShop();
+  velmora::GlobalVariables::SetStoryBook();
+  velmora::app::TextReader reader(std::cin, std::cout);
+  reader.Run();
+  return 0;
+}
+
+int Script(engine::Runtime& runtime, const velmora::app::Options& options) {
+  if (options.args.size() != 1) {
+    std::cerr << "velmora script needs one script file, or - for standard input\n";
+    return 2;
+  }
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (options.args[0] != "-") {
+    file.open(options.args[0]);
+    if (!file) {
+      std::cerr << "cannot open the script " << options.args[0] << "\n";
+      return 2;
+    }
+    in = &file;
+  }
+  std::string why;
+  if (!velmora::app::StartGame(runtime, options.startScreen, why)) {
+    std::cout << why << "\n";
+    return 1;
+  }
+  velmora::app::ScriptRunner runner(runtime, std::cout);
+  return runner.Run(*in) ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -19,17 +61,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::SetStderrVerbose(options->verbose);
-
-  engine::RuntimeConfig config;
-  config.contentRoot = velmora::app::ContentRoot(*options);
-  config.dataFolder = options->data;
-  config.seed = options->seed;
-  engine::Runtime runtime(std::move(config));
-  runtime.SetNativeActivity(std::make_unique<velmora::DesktopActivity>(runtime));
-
-  velmora::GeneralGlobalVariables::SetStoryShop();
-  velmora::GlobalVariables::SetStoryBook();
-  velmora::app::TextReader reader(std::cin, std::cout);
-  reader.Run();
-  return 0;
+  auto runtime = velmora::app::MakeRuntime(*options);
+  if (options->command == "script") return Script(*runtime, *options);
+  return Play(*runtime);
 }

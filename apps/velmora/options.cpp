@@ -10,7 +10,8 @@
 namespace velmora::app {
 
 std::string Usage() {
-  return "usage: velmora [play] [--tty] [--content DIR] [--data DIR] [--seed N] [--time-url URL] [--verbose]\n";
+  return "usage: velmora [play | script FILE|-] [--content DIR] [--data DIR] [--start SCREEN] [--seed N]\n"
+         "               [--time-url URL] [--tty] [--verbose]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -55,7 +56,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.args.push_back(a);
     }
   }
-  if (o.command != "play") {
+  if (o.command != "play" && o.command != "script") {
     error = "unknown command '" + o.command + "'\n" + Usage();
     return std::nullopt;
   }

@@ -93,6 +93,7 @@ void StoryManager::Start() {
 // ---- Playing the story --------------------------------------------------------------------
 
 void StoryManager::StartStory() {
+  sceneEnding_ = false;
   StoryBook* book = Book();
   if (!book) {
     engine::LogError("StoryManager.StartStory: no story book");
@@ -107,6 +108,7 @@ void StoryManager::ResetStory() {
 }
 
 void StoryManager::Next() {
+  if (sceneEnding_) return;
   StoryBook* book = Book();
   if (!book) {
     engine::LogError("StoryManager.Next: no story book");
@@ -322,6 +324,11 @@ void StoryManager::LateUpdate() {
 // ---- End of scene, chapter and story -------------------------------------------------------------
 
 void StoryManager::EndOfScene() {
+  // Once a scene has ended, further taps on Next (while the cast leaves and
+  // the cover closes) must not move the reader on again: that would skip a
+  // whole scene or chapter. The next StartStory opens the way again.
+  if (sceneEnding_) return;
+  sceneEnding_ = true;
   if (_actorManager) _actorManager->CloseAll();
   Invoke("WaitBeforeNextScene", 0.2);
 }

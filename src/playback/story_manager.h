@@ -128,6 +128,9 @@ class StoryManager : public engine::Component {
   void SetTextBoxNextButton(bool shown);
   engine::GameObject* FindStageObject(std::string_view path, const char* hook) const;
   void SetStageObjectActive(std::string_view path, bool active, const char* hook) const;
+
+  // Set when the scene's items have run out, until the next scene starts.
+  bool sceneEnding_ = false;
 };
 
 }  // namespace velmora

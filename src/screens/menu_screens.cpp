@@ -146,10 +146,18 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
 }
 
 void BuildEditorCharacterScreen(engine::Runtime& runtime) {
-  // The editor's confirm button goes home.
+  // Until the editor itself exists, its confirm button ("pseudoOk") leaves
+  // the editor back into the story when the story opened it (the current
+  // scene is staged again at the saved line), or home otherwise.
   PlaceholderScreen(runtime, "Character editor", false);
-  GameObject* home = runtime.Find("Canvas/Panel/ButtonMainMenu", true);
-  if (auto* label = home ? home->Find("Text", true)->GetComponent<engine::Text>() : nullptr) label->text = "OK";
+  GameObject* panel = runtime.Find("Canvas/Panel", true);
+  MakeButton(panel, "ButtonOK", {0, -100}, {500, 160}, "OK", [] {
+    ScenaControler* navigation = ScenaControler::Find();
+    if (!navigation) return;
+    StoryBook* book = GlobalVariables::storyBook.get();
+    if (book && book->GetCurrentScene()) navigation->GoToNextScene();
+    else navigation->GoToHome();
+  }, "ScenaControler.LeaveEditor");
 }
 
 void BuildRatingScreen(engine::Runtime& runtime) { PlaceholderScreen(runtime, "Rate the outfit", false); }

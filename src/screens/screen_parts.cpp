@@ -1,4 +1,5 @@
 #include "src/screens/screen_parts.h"
+#include "src/state/global_variables.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -142,6 +143,9 @@ void EnsureServices(engine::Runtime& runtime) {
 
 // ---- Small screen behaviours -----------------------------------------------------------------------
 
+// The loading screen marks that this run has passed it, so the screens after
+// it do not send the player back here.
+void PassToMainMenu::Awake() { GlobalVariables::isFirstSceneLoaded = true; }
 void PassToMainMenu::Start() { runtime().LoadScreen("MainMenu"); }
 
 void OpenCoverOnStart::Start() {

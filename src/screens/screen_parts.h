@@ -71,6 +71,7 @@ void EnsureServices(engine::Runtime& runtime);
 // Loads "MainMenu" as soon as it starts (the loading screen, for now).
 class PassToMainMenu : public engine::Component {
  protected:
+  void Awake() override;
   void Start() override;
 };
 

@@ -8,7 +8,10 @@
 
 #include "src/story/parser.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "engine/platform/resources.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
+#include "src/story/word_count.h"
 
 namespace velmora {
 
@@ -37,6 +41,59 @@ std::string& CurrentFile() {
   return file;
 }
 
+// Element and attribute names are short: comparing them inline is cheaper
+// than the library's named lookups, which call strcmp on every sibling.
+bool NameIs(const char* name, std::string_view expected) {
+  for (char c : expected) {
+    if (*name != c) return false;
+    ++name;
+  }
+  return *name == '\0';
+}
+
+pugi::xml_node NextNamed(pugi::xml_node node, std::string_view name) {
+  for (; node; node = node.next_sibling()) {
+    if (NameIs(node.name(), name)) return node;
+  }
+  return {};
+}
+
+// The first child named `name`; continue with NextNamed(child.next_sibling(), name).
+pugi::xml_node FirstNamed(const pugi::xml_node& parent, std::string_view name) {
+  return NextNamed(parent.first_child(), name);
+}
+
+// The children named `name`, in document order:
+//   for (pugi::xml_node line : Children(item, "line")) ...
+class Children {
+ public:
+  Children(const pugi::xml_node& parent, std::string_view name) : first_(FirstNamed(parent, name)), name_(name) {}
+
+  struct Iterator {
+    pugi::xml_node node;
+    std::string_view name;
+    pugi::xml_node operator*() const { return node; }
+    Iterator& operator++() {
+      node = NextNamed(node.next_sibling(), name);
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return node != other.node; }
+  };
+  Iterator begin() const { return {first_, name_}; }
+  Iterator end() const { return {pugi::xml_node(), name_}; }
+
+ private:
+  pugi::xml_node first_;
+  std::string_view name_;
+};
+
+pugi::xml_attribute FindAttribute(const pugi::xml_node& node, std::string_view name) {
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+    if (NameIs(a.name(), name)) return a;
+  }
+  return {};
+}
+
 void ReportError(std::string_view detail, const pugi::xml_node& node = {}) {
   std::string message = "Parser: ";
   message.append(CurrentFile()).append(": ").append(detail);
@@ -47,9 +104,29 @@ void ReportError(std::string_view detail, const pugi::xml_node& node = {}) {
   engine::LogError(message);
 }
 
+// The bytes of a text asset (".xml", then ".txt"), read whole into a buffer
+// the parser then owns; nothing when the asset is missing or refused.
+std::optional<std::string> LoadAsset(const std::string& path) {
+  static const std::vector<std::string> kExtensions = {".xml", ".txt"};
+  const std::optional<std::filesystem::path> file = engine::Runtime::Current().resources().Resolve(path, kExtensions);
+  if (!file) return std::nullopt;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file->c_str(), "rb"), &std::fclose);
+  if (!in) return std::nullopt;
+  std::string bytes;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*file, ec);
+  bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.get()));
+  // A file that grew since its size was taken (or whose size is unknown) is read on.
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) bytes.append(chunk, got);
+  if (std::ferror(in.get())) return std::nullopt;
+  return bytes;
+}
+
 // A required attribute's value, or null after an error line.
 const char* Require(const pugi::xml_node& node, const char* name) {
-  const pugi::xml_attribute attribute = node.attribute(name);
+  const pugi::xml_attribute attribute = FindAttribute(node, name);
   if (!attribute) {
     ReportError(std::string("missing attribute \"") + name + "\"", node);
     return nullptr;
@@ -82,7 +159,7 @@ std::optional<int> RequireInt(const pugi::xml_node& node, const char* name) {
 
 // A required child element, or null after an error line.
 pugi::xml_node RequireChild(const pugi::xml_node& node, const char* name) {
-  pugi::xml_node child = node.child(name);
+  pugi::xml_node child = FirstNamed(node, name);
   if (!child) ReportError(std::string("missing element <") + name + ">", node);
   return child;
 }
@@ -109,9 +186,9 @@ std::string InnerText(const pugi::xml_node& node) {
   return text;
 }
 
-std::size_t CountChildren(const pugi::xml_node& node, const char* name) {
+std::size_t CountChildren(const pugi::xml_node& node, std::string_view name) {
   std::size_t n = 0;
-  for (pugi::xml_node child = node.child(name); child; child = child.next_sibling(name)) ++n;
+  for (pugi::xml_node c = FirstNamed(node, name); c; c = NextNamed(c.next_sibling(), name)) ++n;
   return n;
 }
 
@@ -127,49 +204,6 @@ void AppendActions(std::string_view text, std::vector<ActionStory>& actions) {
   }
 }
 
-// Replaces every non-overlapping occurrence of `from`, left to right, in
-// place (`to` is never longer than `from`).
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  std::size_t pos = s.find(from);
-  if (pos == std::string::npos) return;
-  std::size_t write = pos;
-  std::size_t read = pos;
-  while (pos != std::string::npos) {
-    std::memmove(s.data() + write, s.data() + read, pos - read);
-    write += pos - read;
-    std::memcpy(s.data() + write, to.data(), to.size());
-    write += to.size();
-    read = pos + from.size();
-    pos = s.find(from, read);
-  }
-  std::memmove(s.data() + write, s.data() + read, s.size() - read);
-  s.resize(write + s.size() - read);
-}
-
-// Three cast names that do not count as words of a line.
-constexpr std::string_view kUncountedNames[] = {"Theo", "Felix", "Ines"};
-
-// Words of a line for the scene's word count (logged, not used otherwise):
-// articles, dashes, ellipses, name placeholders, thought marks and three
-// cast names are left out; the rest is split on spaces.
-int CountWords(std::string_view text) {
-  thread_local std::string s;
-  s.assign(text);
-  ReplaceAll(s, " a ", " ");
-  ReplaceAll(s, " the ", " ");
-  for (std::string_view removed : {" -", "... ", " ...", " ****", "**** ", "##", "#"}) ReplaceAll(s, removed, "");
-  ReplaceAll(s, "  ", " ");
-  for (std::string_view name : kUncountedNames) {
-    std::string plain = " ";
-    plain.append(name);
-    ReplaceAll(s, plain + "'s", "");
-    ReplaceAll(s, plain, "");
-  }
-  int words = 1;
-  for (char c : s) words += (c == ' ');
-  return words;
-}
-
 // The action that reports the start of a scene to analytics.
 ActionStory SceneStartAction() {
   ActionStory action;
@@ -179,8 +213,7 @@ ActionStory SceneStartAction() {
 
 // Reads every <line> child into `lines`; false after an authoring error.
 bool ReadLines(const pugi::xml_node& node, std::vector<Line>& lines) {
-  lines.reserve(CountChildren(node, "line"));
-  for (pugi::xml_node xmlLine = node.child("line"); xmlLine; xmlLine = xmlLine.next_sibling("line")) {
+  for (pugi::xml_node xmlLine : Children(node, "line")) {
     std::optional<Line> line = Parser::GetLine(xmlLine);
     if (!line) return false;
     lines.push_back(std::move(*line));
@@ -204,16 +237,30 @@ std::unique_ptr<Item> ReadLineItem(const pugi::xml_node& node, std::string_view 
 // ---- Builders ------------------------------------------------------------------
 
 std::optional<Line> Parser::GetLine(const pugi::xml_node& xmlLine) {
-  const char* actor = Require(xmlLine, "actor");
-  if (actor == nullptr) return std::nullopt;
-  const char* emotion = Require(xmlLine, "emotion");
-  if (emotion == nullptr) return std::nullopt;
+  // One walk over the attributes; the first of a repeated name counts.
+  const char* actor = nullptr;
+  const char* emotion = nullptr;
+  const char* action = nullptr;
+  for (pugi::xml_attribute a = xmlLine.first_attribute(); a; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (actor == nullptr && NameIs(name, "actor")) {
+      actor = a.value();
+    } else if (emotion == nullptr && NameIs(name, "emotion")) {
+      emotion = a.value();
+    } else if (action == nullptr && NameIs(name, "action")) {
+      action = a.value();
+    }
+  }
+  if (actor == nullptr || emotion == nullptr) {
+    ReportError(std::string("missing attribute \"") + (actor == nullptr ? "actor" : "emotion") + "\"", xmlLine);
+    return std::nullopt;
+  }
   Line line;
   line.actor = actor;
   line.emotion = static_cast<ActorEmotion>(GlobalEnum::GetEnumType<ActorEmotion>(emotion));
-  if (const pugi::xml_attribute action = xmlLine.attribute("action")) AppendActions(action.value(), line.actions);
+  if (action != nullptr) AppendActions(action, line.actions);
   line.textLine = InnerText(xmlLine);
-  test_sceneNumWord += CountWords(line.textLine);
+  test_sceneNumWord += CountStoryWords(line.textLine);
   return line;
 }
 
@@ -222,7 +269,7 @@ std::optional<Answer> Parser::GetAnswer(const pugi::xml_node& xmlAnswer) {
   if (!id) return std::nullopt;
   Answer answer;
   answer.idResponse = *id;
-  if (const pugi::xml_attribute action = xmlAnswer.attribute("action")) AppendActions(action.value(), answer.actions);
+  if (const pugi::xml_attribute action = FindAttribute(xmlAnswer, "action")) AppendActions(action.value(), answer.actions);
   answer.textAnswer = InnerText(xmlAnswer);
   return answer;
 }
@@ -254,13 +301,13 @@ std::unique_ptr<Choices> Parser::GetChoices(const pugi::xml_node& xmlChoices) {
   if (storyItemNum == 0) choices->question.actions.push_back(SceneStartAction());
 
   choices->listResponses.reserve(CountChildren(xmlChoices, "storyItem"));
-  for (pugi::xml_node xml = xmlChoices.child("storyItem"); xml; xml = xml.next_sibling("storyItem")) {
+  for (pugi::xml_node xml : Children(xmlChoices, "storyItem")) {
     std::unique_ptr<Response> response = GetResponse(xml);
     if (!response) return nullptr;
     choices->listResponses.push_back(std::move(*response));
   }
   choices->listAnswers.reserve(CountChildren(xmlChoices, "answer"));
-  for (pugi::xml_node xml = xmlChoices.child("answer"); xml; xml = xml.next_sibling("answer")) {
+  for (pugi::xml_node xml : Children(xmlChoices, "answer")) {
     std::optional<Answer> answer = GetAnswer(xml);
     if (!answer) return nullptr;
     if (answer->idResponse < 0 || answer->idResponse >= static_cast<int>(choices->listResponses.size())) {
@@ -292,7 +339,7 @@ pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string& bytes) {
 
 // The translations of a <lang langauge="code">text</lang> list into `table`.
 bool ReadTranslations(const pugi::xml_node& parent, std::map<std::string, std::string>& table) {
-  for (pugi::xml_node lang = parent.child("lang"); lang; lang = lang.next_sibling("lang")) {
+  for (pugi::xml_node lang : Children(parent, "lang")) {
     const char* code = Require(lang, "langauge");
     if (code == nullptr) return false;
     if (!table.emplace(code, InnerText(lang)).second) {
@@ -359,7 +406,7 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
   }
 
   chapter.listStoryScene.reserve(CountChildren(xml, "scene"));
-  for (pugi::xml_node xmlScene = xml.child("scene"); xmlScene; xmlScene = xmlScene.next_sibling("scene")) {
+  for (pugi::xml_node xmlScene : Children(xml, "scene")) {
     const char* sceneName = Require(xmlScene, "name");
     if (sceneName == nullptr) return false;
     StoryScene& scene = chapter.listStoryScene.emplace_back();
@@ -392,12 +439,12 @@ bool ReadActor(StoryBook& book, const pugi::xml_node& xml) {
   if (!textOnMe) return false;
 
   ActorData actor(name, texture, *anima2D, *textOnMe);
-  for (pugi::xml_node emotion = xml.child("emotion"); emotion; emotion = emotion.next_sibling("emotion")) {
+  for (pugi::xml_node emotion : Children(xml, "emotion")) {
     const char* emotionName = Require(emotion, "name");
     if (emotionName == nullptr) return false;
     std::vector<std::string> layers;
     layers.reserve(CountChildren(emotion, "layer"));
-    for (pugi::xml_node layer = emotion.child("layer"); layer; layer = layer.next_sibling("layer")) {
+    for (pugi::xml_node layer : Children(emotion, "layer")) {
       const char* layerName = Require(layer, "name");
       if (layerName == nullptr) return false;
       layers.emplace_back(layerName);
@@ -423,7 +470,7 @@ void Parser::ReadXMLBook() {
     engine::LogError("Parser: no story book to read " + path + " into");
     return;
   }
-  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  std::optional<std::string> text = LoadAsset(path);
   if (!text) {
     engine::LogError("Parser: missing story book file " + path);
     return;
@@ -437,10 +484,10 @@ void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fi
   const pugi::xml_node root = ParseDocument(doc, bytes);
   if (!root) return;
   book.listChapter.reserve(book.listChapter.size() + CountChildren(root, "chapter"));
-  for (pugi::xml_node xml = root.child("chapter"); xml; xml = xml.next_sibling("chapter")) {
+  for (pugi::xml_node xml : Children(root, "chapter")) {
     if (!ReadChapter(book, xml)) return;
   }
-  for (pugi::xml_node xml = root.child("actor"); xml; xml = xml.next_sibling("actor")) {
+  for (pugi::xml_node xml : Children(root, "actor")) {
     if (!ReadActor(book, xml)) return;
   }
   engine::Log("+ Number of Story chapter + " + std::to_string(book.numberOfStoryChapter));
@@ -482,7 +529,7 @@ void ParseScene(StoryScene& scene, std::string& bytes) {
   const pugi::xml_node root = ParseDocument(doc, bytes);
   if (!root) return;
   scene.listStoryItems.reserve(CountChildren(root, "storyItem"));
-  for (pugi::xml_node xml = root.child("storyItem"); xml; xml = xml.next_sibling("storyItem")) {
+  for (pugi::xml_node xml : Children(root, "storyItem")) {
     const char* typeName = Require(xml, "type");
     if (typeName == nullptr) return;
     const auto type = static_cast<StoryItemType>(GlobalEnum::GetEnumType<StoryItemType>(typeName));
@@ -525,7 +572,7 @@ void Parser::ReadXMLScene(StoryScene& tempScene) {
   }
   const std::string path = GlobalVariables::projectName + "/XML/" + tempScene.nameChapter + "/" + language + "/" +
                            tempScene.nameScene;
-  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  std::optional<std::string> text = LoadAsset(path);
   if (!text) {
     engine::LogError("Parser: missing scene file " + path);
     return;

@@ -66,6 +66,23 @@ TEST_F(StoryManagerFlowTest, EndOfSceneClosesTheCastThenMovesToTheNextSceneAfter
   EXPECT_EQ("Gameplay", runtime->activeScreen());
 }
 
+// Regression: a tap on Next after the last line (while the cast leaves or
+// the cover closes) moved the reader on again and skipped a whole chapter.
+TEST_F(StoryManagerFlowTest, TappingNextAgainWhileTheSceneEndsMovesOnOnlyOnce) {
+  AddScene(0, "scene_1", kOneLine);
+  AddScene(1, "scene_2", kOneLine);
+  AddScene(2, "scene_3", kOneLine);
+  BuildStageWithOpenCover();
+  ASSERT_TRUE(RunUntilRevealed());
+  Advance();
+  Frames(2);
+  story()->Next();
+  Run(0.3);
+  story()->Next();  // while the cover closes
+  Run(0.5);
+  EXPECT_EQ(1, book().currentChapter);
+}
+
 TEST_F(StoryManagerFlowTest, EndOfTheChapterMovesToTheNextChapterAndTheEndMenu) {
   AddScene(0, "scene_1", kOneLine);
   AddScene(1, "scene_2", kOneLine);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -270,6 +271,47 @@ TEST_F(StoryTest, WordCountLeavesOutArticlesMarksAndNames) {
                              "</line></storyItem></s>",
                          "inline");
     EXPECT_EQ(Parser::test_sceneNumWord, c.words) << c.text;
+  }
+}
+
+// The counting steps as plain, one-after-another replacements.
+std::string ReplaceEvery(const std::string& text, const std::string& from, const std::string& to) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+    out.append(text, pos, hit - pos).append(to);
+  }
+  return out.append(text, pos, std::string::npos);
+}
+
+int ReferenceWordCount(std::string t) {
+  t = ReplaceEvery(ReplaceEvery(t, " a ", " "), " the ", " ");
+  for (const char* removed : {" -", "... ", " ...", " ****", "**** ", "##", "#"}) t = ReplaceEvery(t, removed, "");
+  t = ReplaceEvery(t, "  ", " ");
+  for (const std::string name : {"Theo", "Felix", "Ines"}) t = ReplaceEvery(ReplaceEvery(t, " " + name + "'s", ""), " " + name, "");
+  return static_cast<int>(std::count(t.begin(), t.end(), ' ')) + 1;
+}
+
+TEST_F(StoryTest, WordCountMatchesTheStepByStepCountOnTrickyLines) {
+  const std::vector<std::string> vocabulary = {"a", "the", "-", "-x", "...", "x...", "...y", "****", "****,", "x****",
+                                               "#", "##", "#Theo", "Theo's", "Theo", "Felix", "Ines's", "I", "",
+                                               "word", ".", "**", "*", "**a", "Th", "eo", "a-", "the."};
+  std::mt19937 random(11);
+  for (int round = 0; round < 300; ++round) {
+    std::string xml = "<s><storyItem type='Narator'>";
+    for (int l = 0; l < 8; ++l) {
+      std::string text;
+      const int words = 1 + static_cast<int>(random() % 9);
+      for (int w = 0; w < words; ++w) text += (w ? " " : "") + vocabulary[random() % vocabulary.size()];
+      xml += "<line actor='N' emotion='Neutral'>" + text + "</line>";
+    }
+    xml += "</storyItem></s>";
+    StoryScene scene = SceneNamed("1", "scene_7");
+    Parser::ReadXMLScene(scene, xml, "inline");
+    ASSERT_EQ(scene.listStoryItems.size(), 1u) << xml;
+    int expected = 0;
+    for (const Line& line : As<Narator>(scene.listStoryItems[0]).listLines) expected += ReferenceWordCount(line.textLine);
+    ASSERT_EQ(Parser::test_sceneNumWord, expected) << xml;
   }
 }
 

@@ -1,0 +1,133 @@
+#include "tests/apps/playthrough.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace e2e {
+namespace {
+
+const std::string kTalk = "Canvas/Panel/Talk/";
+const std::string kText = kTalk + "Actor_Text/HolderTexBox/PositionTexBox/TextBox/Text";
+const std::string kDogName = kTalk + "ActorHolder/Actor_DogName";
+
+}  // namespace
+
+std::string Unwrapped(std::string text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') out += text[i];
+    else if (!out.empty() && out.back() != ' ') out += ' ';
+  }
+  return out;
+}
+
+Playthrough::Playthrough(std::vector<int> answers, std::uint32_t seed) : answers_(std::move(answers)) {
+  screens_test::ResetGameState();
+  velmora::app::Options options;
+  options.content = testing_support::ShippedContentRoot();
+  options.data = data_.path();
+  options.seed = seed;
+  runtime_ = velmora::app::MakeRuntime(options);
+  runtime_->AddScreenLoadedListener([this](const std::string& s) { screensLoaded_.push_back(s); });
+  runner_ = std::make_unique<velmora::app::ScriptRunner>(*runtime_, out_);
+}
+
+Playthrough::~Playthrough() {
+  runner_.reset();
+  runtime_.reset();
+  screens_test::ResetGameState();
+}
+
+bool Playthrough::Do(const std::string& command) {
+  bool ok = runner_->Execute(command);
+  // A player's taps come between frames: let the game answer each one.
+  if (ok && (command.rfind("tap ", 0) == 0 || command.rfind("type ", 0) == 0)) ok = runner_->Execute("frames 1");
+  EXPECT_TRUE(ok) << command << ": " << out_.str();
+  return ok;
+}
+
+bool Playthrough::Active(const std::string& path) {
+  engine::GameObject* o = runtime_->Find(path);
+  if (!o || !o->activeInHierarchy()) return false;
+  auto* button = o->GetComponent<engine::Button>();
+  return !button || button->CanBeOperated();
+}
+
+bool Playthrough::IsOpen(const std::string& path) {
+  engine::GameObject* o = runtime_->Find(path);
+  auto* a = o ? o->GetComponent<engine::Animator>() : nullptr;
+  return a && a->GetBool("IsOpen");
+}
+
+std::string Playthrough::DialogueText() {
+  engine::GameObject* o = runtime_->Find(kText, true);
+  auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+  return t ? t->text : std::string();
+}
+
+bool Playthrough::StartChapter() {
+  std::string why;
+  if (!velmora::app::StartGame(*runtime_, "", why)) {
+    ADD_FAILURE() << why;
+    return false;
+  }
+  return Do("wait 1") && Do("tap Canvas/MainMenu/PlayBtn");
+}
+
+bool Playthrough::AnswerOpenChoice() {
+  for (const std::string panel : {"Choiceser", "ChoiceserQuest"}) {
+    if (!IsOpen(kTalk + panel)) continue;
+    const int wanted = choicesMade_ < static_cast<int>(answers_.size()) ? answers_[choicesMade_] : 0;
+    const std::string button = kTalk + panel + "/ButtonAnswer" + std::to_string(wanted);
+    if (!Active(button)) return false;  // still opening
+    ++choicesMade_;
+    return Do("tap " + button);
+  }
+  return false;
+}
+
+void Playthrough::Step() {
+
+
+  const std::string text = DialogueText();
+  if (!text.empty() && (shownLines_.empty() || shownLines_.back() != text)) {
+    // Keep the complete line only: a revealing line grows into the next entry.
+    if (!shownLines_.empty() && text.rfind(shownLines_.back(), 0) == 0) shownLines_.back() = text;
+    else shownLines_.push_back(text);
+  }
+  if (runtime_->activeScreen() == "EditorCharacter") {
+    // The story opened the editor: confirm the look as it is.
+    if (Active("Canvas/Panel/ButtonOK")) Do("tap Canvas/Panel/ButtonOK");
+    else Do("wait 0.1");
+    return;
+  }
+  if (AnswerOpenChoice()) return;
+  if (IsOpen(kDogName) && Active(kDogName + "/NameEntry/ButtonOK")) {
+    Do("type " + kDogName + "/NameEntry/InputField Biscuit");
+    Do("tap " + kDogName + "/NameEntry/ButtonOK");
+    return;
+  }
+  if (Active(kTalk + "ButtonEOL")) {
+    Do("tap " + kTalk + "ButtonEOL");
+    return;
+  }
+  if (Active(kTalk + "ButtonNext")) {
+    Do("tap " + kTalk + "ButtonNext");
+    return;
+  }
+  Do("wait 0.1");
+}
+
+bool Playthrough::PlayUntilScreen(const std::string& screen, int maxSteps) {
+  for (int i = 0; i < maxSteps; ++i) {
+    if (runtime_->activeScreen() == screen) return true;
+    if (::testing::Test::HasFailure()) return false;
+    Step();
+  }
+  return runtime_->activeScreen() == screen;
+}
+
+}  // namespace e2e

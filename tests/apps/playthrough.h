@@ -1,0 +1,63 @@
+#pragma once
+// End-to-end play of the shipped story through the headless runner's
+// commands, on the real runtime (SQLite preferences in a temporary data
+// folder, the desktop activity, every screen). A small driver decides what
+// a player would tap next: an open choice's answer, the skip button while a
+// line is revealing, the next button, or the dog-name prompt.
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/velmora/game_session.h"
+#include "apps/velmora/script_runner.h"
+#include "engine/core/runtime.h"
+#include "tests/screens/screen_fixture.h"
+#include "tests/support/test_runtime.h"
+
+namespace e2e {
+
+class Playthrough {
+ public:
+  // `answers`: the answer to tap at each choice, in order (then 0).
+  explicit Playthrough(std::vector<int> answers = {}, std::uint32_t seed = 1);
+  ~Playthrough();
+
+  engine::Runtime& rt() { return *runtime_; }
+  // A runner command; fails the test with the runner's reason when it fails.
+  bool Do(const std::string& command);
+  std::string Output() { return out_.str(); }
+
+  // Starts on the loading screen and taps Play on the main menu.
+  bool StartChapter();
+  // Plays by the driver until `screen` is active; false after `maxSteps`.
+  bool PlayUntilScreen(const std::string& screen, int maxSteps = 4000);
+  // One decision of the driver (a tap or a short wait).
+  void Step();
+
+  // The text box's text as shown now, and every distinct line shown so far.
+  std::string DialogueText();
+  const std::vector<std::string>& shownLines() const { return shownLines_; }
+  const std::vector<std::string>& screensLoaded() const { return screensLoaded_; }
+  int choicesMade() const { return choicesMade_; }
+
+ private:
+  bool Active(const std::string& path);
+  bool IsOpen(const std::string& path);
+  bool AnswerOpenChoice();
+
+  testing_support::TempFolder data_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::ostringstream out_;
+  std::unique_ptr<velmora::app::ScriptRunner> runner_;
+  std::vector<int> answers_;
+  int choicesMade_ = 0;
+  std::vector<std::string> shownLines_;
+  std::vector<std::string> screensLoaded_;
+};
+
+// The text without the line breaks the text box wraps it with.
+std::string Unwrapped(std::string text);
+
+}  // namespace e2e
