@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/platform/preferences.h"
+#include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
 #include "src/story/story_book.h"
 #include "tests/apps/playthrough.h"
@@ -63,6 +64,32 @@ TEST(ChapterPlaythrough, TheOtherAnswerTakesTheOtherBranch) {
   ASSERT_TRUE(play.StartChapter());
   ASSERT_TRUE(play.PlayUntilScreen("EndMenu"));
   EXPECT_EQ(play.rt().prefs().GetString("NextScene_scene_3"), "4a");
+}
+
+TEST(ChapterPlaythrough, ChapterTwoFollowsFromTheEndMenuAndEndsOnTheChosenWish) {
+  Playthrough play({0, 0, 0, 0, 0, 0, 1});  // chapter 2's fourth choice, the lantern wish: about Theo
+  ASSERT_TRUE(play.StartChapter());
+  ASSERT_TRUE(play.PlayUntilScreen("EndMenu"));
+  ASSERT_TRUE(play.Do("wait 1"));
+  ASSERT_TRUE(play.Do("tap Canvas/MainMenu/ButtonEmptyEnd"));
+  ASSERT_TRUE(play.PlayUntilScreen("Gameplay", 100));
+  ASSERT_TRUE(play.PlayUntilScreen("EndMenu"));
+  engine::Preferences& prefs = play.rt().prefs();
+  EXPECT_EQ(prefs.GetString("NextScene_scene_10"), "11b");
+  EXPECT_EQ(prefs.GetString("Finished_2"), "End");
+  EXPECT_EQ(velmora::GlobalVariables::storyBook->currentChapter, 2);
+}
+
+TEST(ChapterPlaythrough, ChapterOneInArabicPlaysToTheEndMenu) {
+  Playthrough play({0, 0, 0});
+  play.rt().prefs().SetString("choosenLanguage", "_ar");
+  play.rt().prefs().Save();
+  ASSERT_TRUE(play.StartChapter());
+  ASSERT_TRUE(play.PlayUntilScreen("EndMenu"));
+  EXPECT_EQ(velmora::GeneralGlobalVariables::strMyLanguage, "_ar");
+  EXPECT_FALSE(play.shownLines().empty());
+  for (const std::string& line : play.shownLines())
+    EXPECT_EQ(line.find("Port Avelin"), std::string::npos) << "an English line in the Arabic story: " << line;
 }
 
 TEST(ChapterPlaythrough, LinesRevealLetterByLetterAndSkipCompletesThem) {
