@@ -161,4 +161,12 @@ bool ActorClothesControl::ReceiveMessage(std::string_view method, const engine::
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }
 
+void SpecialPants::OnEnable() {
+  if (noge) noge->SetActive(false);
+}
+
+void SpecialPants::OnDisable() {
+  if (noge) noge->SetActive(true);
+}
+
 }  // namespace velmora

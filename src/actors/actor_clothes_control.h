@@ -78,4 +78,15 @@ class ActorClothesControl : public engine::Component {
   void ShowOnly(std::vector<engine::Ref<engine::GameObject>>& items, std::string_view id, const char* what);
 };
 
+// SpecialPants: sits on a covering garment (a long coat, a gown) and hides
+// the legs while the garment is shown, showing them again when it is hidden.
+class SpecialPants : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> noge;  // the legs (editor)
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 }  // namespace velmora

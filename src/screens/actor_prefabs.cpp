@@ -14,7 +14,6 @@
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_control.h"
 #include "src/actors/actor_skin_control.h"
-#include "src/actors/special_pants.h"
 #include "src/screens/actor_rig.h"
 
 namespace velmora {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "src/actors/actor_clothes_control.h"
-#include "src/actors/special_pants.h"
 #include "src/story/parser.h"
 #include "tests/actors/actor_fixture.h"
 
