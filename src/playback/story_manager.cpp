@@ -236,18 +236,8 @@ void StoryManager::ChoseAnswer(engine::GameObject* goBtn) {
   if (i >= 0 && book) actions = book->SetAnswer(i);
   else engine::LogWarning("StoryManager.ChoseAnswer: the pressed object is no answer button; no answer recorded");
 
-  if (_textBox) {
-    if (oldChoiceserParent) _textBox->gameObject()->SetParent(oldChoiceserParent.get());
-    _textBox->transform().SetAnchoredPosition({0, 0});
-    _textBox->SetText("");
-  }
-  if (_blackCoverChoiceser) _blackCoverChoiceser->transform().SetAnchoredPosition(kCoverOffStage);
-  SetActorTextAlpha(1);
   const bool fromQuest = goBtn && goBtn->parent() && goBtn->parent()->name() == "ChoiceserQuest";
-  CloseChoicePanel(fromQuest ? choiceserQuest.get() : choiceser.get());
-  SetTextBoxNextButton(true);
-  StartStory();
-  RunActions(actions);
+  AfterAnswer(fromQuest ? choiceserQuest.get() : choiceser.get(), actions);
 }
 
 void StoryManager::ChoseAnswerQuest(engine::GameObject* goBtn) {
@@ -257,6 +247,12 @@ void StoryManager::ChoseAnswerQuest(engine::GameObject* goBtn) {
   if (i >= 0 && book) actions = book->SetAnswer(i);
   else engine::LogWarning("StoryManager.ChoseAnswerQuest: the pressed object is no answer button; no answer recorded");
 
+  AfterAnswer(choiceserQuest.get(), actions);
+}
+
+// Puts the text box back, closes the panel, plays the response and only
+// then runs the answer's actions.
+void StoryManager::AfterAnswer(engine::GameObject* panel, const std::vector<ActionStory>& actions) {
   if (_textBox) {
     if (oldChoiceserParent) _textBox->gameObject()->SetParent(oldChoiceserParent.get());
     _textBox->transform().SetAnchoredPosition({0, 0});
@@ -264,7 +260,7 @@ void StoryManager::ChoseAnswerQuest(engine::GameObject* goBtn) {
   }
   if (_blackCoverChoiceser) _blackCoverChoiceser->transform().SetAnchoredPosition(kCoverOffStage);
   SetActorTextAlpha(1);
-  CloseChoicePanel(choiceserQuest.get());
+  CloseChoicePanel(panel);
   SetTextBoxNextButton(true);
   StartStory();
   RunActions(actions);

@@ -123,6 +123,7 @@ class StoryManager : public engine::Component {
  private:
   void OpenChoicePanel(bool quest);
   void CloseChoicePanel(engine::GameObject* panel);
+  void AfterAnswer(engine::GameObject* panel, const std::vector<ActionStory>& actions);
   void RunActions(const std::vector<ActionStory>& actions);
   void SetActorTextAlpha(float alpha);
   void SetTextBoxNextButton(bool shown);
