@@ -18,12 +18,17 @@
 
 namespace {
 
-int Play(engine::Runtime& runtime) {
-  (void)runtime;
+int Play(engine::Runtime& runtime, const velmora::app::Options& options) {
+  // The reader's terminal is the player's page: the log goes to a file in
+  // the data folder instead (and to standard error too with --verbose).
+  engine::FileLogSink logFile((runtime.dataFolder() / "velmora.log").string());
+  engine::AddLogSink(&logFile);
+  if (!options.verbose) engine::SetStderrSinkEnabled(false);
   velmora::GeneralGlobalVariables::SetStoryShop();
   velmora::GlobalVariables::SetStoryBook();
   velmora::app::TextReader reader(std::cin, std::cout);
   reader.Run();
+  engine::RemoveLogSink(&logFile);
   return 0;
 }
 
@@ -63,5 +68,5 @@ int main(int argc, char** argv) {
   engine::SetStderrVerbose(options->verbose);
   auto runtime = velmora::app::MakeRuntime(*options);
   if (options->command == "script") return Script(*runtime, *options);
-  return Play(*runtime);
+  return Play(*runtime, *options);
 }

@@ -77,6 +77,21 @@ void SetStderrVerbose(bool verbose) {
   s.stderrVerbose = verbose;
 }
 
+FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
+  if (!file_) std::fprintf(stderr, "error: cannot open the log file %s\n", path.c_str());
+}
+
+FileLogSink::~FileLogSink() {
+  if (file_) std::fclose(file_);
+}
+
+void FileLogSink::Write(const LogRecord& record) {
+  std::lock_guard lock(mutex_);
+  if (!file_) return;
+  std::fprintf(file_, "%s%s\n", Prefix(record.level), record.text.c_str());
+  std::fflush(file_);
+}
+
 LogCapture::LogCapture(bool silenceStderr) {
   if (silenceStderr && StderrSinkEnabled()) {
     restoreStderr_ = true;

@@ -3,6 +3,7 @@
 // read them back through a capturing sink (LogCapture). The default sink
 // writes to standard error; nothing in the game writes to standard output.
 
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -37,6 +38,23 @@ void SetStderrSinkEnabled(bool enabled);
 bool StderrSinkEnabled();
 // Info lines are dropped by the standard-error sink unless verbose is on.
 void SetStderrVerbose(bool verbose);
+
+// Appends every line to a file ("warning: " / "error: " prefixes as on
+// standard error). A file that cannot be opened is reported on standard
+// error once and the sink stays silent.
+class FileLogSink : public LogSink {
+ public:
+  explicit FileLogSink(const std::string& path);
+  ~FileLogSink() override;
+  FileLogSink(const FileLogSink&) = delete;
+  FileLogSink& operator=(const FileLogSink&) = delete;
+  void Write(const LogRecord& record) override;
+  bool isOpen() const { return file_ != nullptr; }
+
+ private:
+  std::mutex mutex_;
+  std::FILE* file_ = nullptr;
+};
 
 // Records every line written while it exists. By default it also silences
 // the standard-error sink for its lifetime, so test output stays readable.

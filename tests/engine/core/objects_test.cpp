@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -123,6 +126,27 @@ TEST(Objects, RefBecomesNullWhenTheObjectIsGone) {
   EXPECT_EQ(o->GetComponent<Receiver>(), nullptr) << "a component being destroyed is no longer found";
   rt.Frames(1);
   EXPECT_FALSE(r);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Log, FileSinkAppendsLinesWithTheirLevel) {
+  testing_support::TempFolder dir;
+  const std::string path = (dir.path() / "velmora.log").string();
+  {
+    engine::LogCapture quiet;
+    engine::FileLogSink sink(path);
+    ASSERT_TRUE(sink.isOpen());
+    engine::AddLogSink(&sink);
+    engine::Log("one");
+    engine::LogError("two");
+    engine::RemoveLogSink(&sink);
+  }
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, "one\nerror: two\n");
 }
 
 }  // namespace
