@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -104,24 +105,40 @@ void ReportError(std::string_view detail, const pugi::xml_node& node = {}) {
   engine::LogError(message);
 }
 
+// A document's bytes, parsed in place.
+struct Buffer {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+};
+
 // The bytes of a text asset (".xml", then ".txt"), read whole into a buffer
 // the parser then owns; nothing when the asset is missing or refused.
-std::optional<std::string> LoadAsset(const std::string& path) {
+std::optional<Buffer> LoadAsset(const std::string& path) {
   static const std::vector<std::string> kExtensions = {".xml", ".txt"};
   const std::optional<std::filesystem::path> file = engine::Runtime::Current().resources().Resolve(path, kExtensions);
   if (!file) return std::nullopt;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file->c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  std::string bytes;
   std::error_code ec;
-  const auto size = std::filesystem::file_size(*file, ec);
-  bytes.resize(ec ? 0 : static_cast<std::size_t>(size));
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.get()));
+  const auto fileSize = std::filesystem::file_size(*file, ec);
+  Buffer buffer;
+  std::size_t capacity = ec ? 0 : static_cast<std::size_t>(fileSize);
+  buffer.data = std::make_unique_for_overwrite<char[]>(capacity);
+  buffer.size = std::fread(buffer.data.get(), 1, capacity, in.get());
   // A file that grew since its size was taken (or whose size is unknown) is read on.
-  char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) bytes.append(chunk, got);
+  while (buffer.size == capacity && !std::feof(in.get()) && !std::ferror(in.get())) {
+    char chunk[4096];
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get());
+    if (got == 0) break;
+    capacity = std::max<std::size_t>(2 * capacity, buffer.size + got);
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(grown.get(), buffer.data.get(), buffer.size);
+    std::memcpy(grown.get() + buffer.size, chunk, got);
+    buffer.data = std::move(grown);
+    buffer.size += got;
+  }
   if (std::ferror(in.get())) return std::nullopt;
-  return bytes;
+  return buffer;
 }
 
 // A required attribute's value, or null after an error line.
@@ -194,6 +211,7 @@ std::size_t CountChildren(const pugi::xml_node& node, std::string_view name) {
 
 // Appends one action per "#"-separated piece of `text`.
 void AppendActions(std::string_view text, std::vector<ActionStory>& actions) {
+  actions.reserve(actions.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '#')) + 1);
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('#', start);
@@ -211,9 +229,31 @@ ActionStory SceneStartAction() {
   return action;
 }
 
+// Logs `prefix` followed by `count` in decimal.
+void LogCount(std::string_view prefix, std::size_t count) {
+  char text[64];
+  const std::size_t size = std::min(prefix.size(), sizeof text - 24);
+  std::memcpy(text, prefix.data(), size);
+  const auto end = std::to_chars(text + size, text + sizeof text, count).ptr;
+  engine::Log(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+// The children named `name`, collected once so that the list they fill can
+// be sized first. The storage is reused from call to call (the readers run
+// on one thread and do not nest a collection inside another of its depth).
+std::span<const pugi::xml_node> Collect(const pugi::xml_node& parent, std::string_view name, int depth) {
+  thread_local std::vector<pugi::xml_node> storage[3];
+  std::vector<pugi::xml_node>& nodes = storage[depth];
+  nodes.clear();
+  for (pugi::xml_node child : Children(parent, name)) nodes.push_back(child);
+  return nodes;
+}
+
 // Reads every <line> child into `lines`; false after an authoring error.
 bool ReadLines(const pugi::xml_node& node, std::vector<Line>& lines) {
-  for (pugi::xml_node xmlLine : Children(node, "line")) {
+  const std::span<const pugi::xml_node> xmlLines = Collect(node, "line", 2);
+  lines.reserve(lines.size() + xmlLines.size());
+  for (const pugi::xml_node& xmlLine : xmlLines) {
     std::optional<Line> line = Parser::GetLine(xmlLine);
     if (!line) return false;
     lines.push_back(std::move(*line));
@@ -228,7 +268,7 @@ std::unique_ptr<Item> ReadLineItem(const pugi::xml_node& node, std::string_view 
   if (Parser::storyItemNum == 0 && !item->listLines.empty()) {
     item->listLines.front().actions.push_back(SceneStartAction());
   }
-  engine::Log(std::string(finishedLog) + std::to_string(item->listLines.size()));
+  LogCount(finishedLog, item->listLines.size());
   return item;
 }
 
@@ -300,14 +340,16 @@ std::unique_ptr<Choices> Parser::GetChoices(const pugi::xml_node& xmlChoices) {
   choices->question = std::move(*question);
   if (storyItemNum == 0) choices->question.actions.push_back(SceneStartAction());
 
-  choices->listResponses.reserve(CountChildren(xmlChoices, "storyItem"));
-  for (pugi::xml_node xml : Children(xmlChoices, "storyItem")) {
+  const std::span<const pugi::xml_node> xmlResponses = Collect(xmlChoices, "storyItem", 0);
+  choices->listResponses.reserve(xmlResponses.size());
+  for (const pugi::xml_node& xml : xmlResponses) {
     std::unique_ptr<Response> response = GetResponse(xml);
     if (!response) return nullptr;
     choices->listResponses.push_back(std::move(*response));
   }
-  choices->listAnswers.reserve(CountChildren(xmlChoices, "answer"));
-  for (pugi::xml_node xml : Children(xmlChoices, "answer")) {
+  const std::span<const pugi::xml_node> xmlAnswers = Collect(xmlChoices, "answer", 1);
+  choices->listAnswers.reserve(xmlAnswers.size());
+  for (const pugi::xml_node& xml : xmlAnswers) {
     std::optional<Answer> answer = GetAnswer(xml);
     if (!answer) return nullptr;
     if (answer->idResponse < 0 || answer->idResponse >= static_cast<int>(choices->listResponses.size())) {
@@ -315,8 +357,9 @@ std::unique_ptr<Choices> Parser::GetChoices(const pugi::xml_node& xmlChoices) {
     }
     choices->listAnswers.push_back(std::move(*answer));
   }
-  engine::Log("\t+ Finished Choices + " + std::to_string(choices->listAnswers.size()) + " : " +
-              std::to_string(choices->listResponses.size()));
+  std::string text = "\t+ Finished Choices + ";
+  text.append(std::to_string(choices->listAnswers.size())).append(" : ");
+  engine::Log(text.append(std::to_string(choices->listResponses.size())));
   return choices;
 }
 
@@ -326,8 +369,8 @@ namespace {
 
 // Parses `bytes` in place; the document's root element, or null after an
 // error line naming the file.
-pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string& bytes) {
-  const pugi::xml_parse_result result = doc.load_buffer_inplace(bytes.data(), bytes.size(), kParseOptions);
+pugi::xml_node ParseDocument(pugi::xml_document& doc, char* bytes, std::size_t size) {
+  const pugi::xml_parse_result result = doc.load_buffer_inplace(bytes, size, kParseOptions);
   if (!result) {
     ReportError(std::string("malformed XML: ") + result.description() + " at offset " + std::to_string(result.offset));
     return {};
@@ -405,8 +448,9 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
     }
   }
 
-  chapter.listStoryScene.reserve(CountChildren(xml, "scene"));
-  for (pugi::xml_node xmlScene : Children(xml, "scene")) {
+  const std::span<const pugi::xml_node> xmlScenes = Collect(xml, "scene", 0);
+  chapter.listStoryScene.reserve(xmlScenes.size());
+  for (const pugi::xml_node& xmlScene : xmlScenes) {
     const char* sceneName = Require(xmlScene, "name");
     if (sceneName == nullptr) return false;
     StoryScene& scene = chapter.listStoryScene.emplace_back();
@@ -462,6 +506,9 @@ bool ReadActor(StoryBook& book, const pugi::xml_node& xml) {
   return true;
 }
 
+// Reads the book from `bytes`, parsed in place (CurrentFile names it).
+void ReadBook(StoryBook& book, char* bytes, std::size_t size);
+
 }  // namespace
 
 void Parser::ReadXMLBook() {
@@ -470,18 +517,25 @@ void Parser::ReadXMLBook() {
     engine::LogError("Parser: no story book to read " + path + " into");
     return;
   }
-  std::optional<std::string> text = LoadAsset(path);
+  std::optional<Buffer> text = LoadAsset(path);
   if (!text) {
     engine::LogError("Parser: missing story book file " + path);
     return;
   }
-  ReadXMLBook(*GlobalVariables::storyBook, std::move(*text), path);
+  CurrentFile() = path;
+  ReadBook(*GlobalVariables::storyBook, text->data.get(), text->size);
 }
 
 void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName) {
   CurrentFile().assign(fileName);
+  ReadBook(book, bytes.data(), bytes.size());
+}
+
+namespace {
+
+void ReadBook(StoryBook& book, char* bytes, std::size_t size) {
   pugi::xml_document doc;
-  const pugi::xml_node root = ParseDocument(doc, bytes);
+  const pugi::xml_node root = ParseDocument(doc, bytes, size);
   if (!root) return;
   book.listChapter.reserve(book.listChapter.size() + CountChildren(root, "chapter"));
   for (pugi::xml_node xml : Children(root, "chapter")) {
@@ -494,6 +548,8 @@ void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fi
   engine::Log("+ Finished ReadXMLBook + " + std::to_string(book.listChapter.size()) + " : " +
               std::to_string(book.dicActorsData.size()));
 }
+
+}  // namespace
 
 // ---- Scene files -------------------------------------------------------------------
 
@@ -524,9 +580,9 @@ bool CheckName(std::string_view what, const std::string& name) {
   return false;
 }
 
-void ParseScene(StoryScene& scene, std::string& bytes) {
+void ParseScene(StoryScene& scene, char* bytes, std::size_t size) {
   pugi::xml_document doc;
-  const pugi::xml_node root = ParseDocument(doc, bytes);
+  const pugi::xml_node root = ParseDocument(doc, bytes, size);
   if (!root) return;
   scene.listStoryItems.reserve(CountChildren(root, "storyItem"));
   for (pugi::xml_node xml : Children(root, "storyItem")) {
@@ -572,19 +628,19 @@ void Parser::ReadXMLScene(StoryScene& tempScene) {
   }
   const std::string path = GlobalVariables::projectName + "/XML/" + tempScene.nameChapter + "/" + language + "/" +
                            tempScene.nameScene;
-  std::optional<std::string> text = LoadAsset(path);
+  std::optional<Buffer> text = LoadAsset(path);
   if (!text) {
     engine::LogError("Parser: missing scene file " + path);
     return;
   }
   CurrentFile() = path;
-  ParseScene(tempScene, *text);
+  ParseScene(tempScene, text->data.get(), text->size);
 }
 
 void Parser::ReadXMLScene(StoryScene& tempScene, std::string bytes, std::string_view fileName) {
   if (!BeginScene(tempScene)) return;
   CurrentFile().assign(fileName);
-  ParseScene(tempScene, bytes);
+  ParseScene(tempScene, bytes.data(), bytes.size());
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "src/story/story_items.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -15,6 +16,7 @@ void ActionStory::SetAction(std::string_view actionFormat) {
   }
   function.clear();
   listParameter.clear();
+  listParameter.reserve(static_cast<std::size_t>(std::count(actionFormat.begin(), actionFormat.end(), '_')));
   std::size_t start = 0;
   bool first = true;
   while (true) {

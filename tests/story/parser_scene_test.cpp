@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/story/parser.h"
+#include "src/story/word_count.h"
 #include "tests/story/story_fixture.h"
 
 namespace velmora::testing {
@@ -312,6 +313,22 @@ TEST_F(StoryTest, WordCountMatchesTheStepByStepCountOnTrickyLines) {
     int expected = 0;
     for (const Line& line : As<Narator>(scene.listStoryItems[0]).listLines) expected += ReferenceWordCount(line.textLine);
     ASSERT_EQ(Parser::test_sceneNumWord, expected) << xml;
+  }
+}
+
+// Lines of single-spaced words with placeholders and names in every
+// position, where stars and names can join across pieces, beside the marks
+// that need the step-by-step rewrite.
+TEST(WordCount, MatchesTheStepByStepCountOnPlaceholdersAndNames) {
+  const std::vector<std::string> vocabulary = {"a", "the", "****", "****,", "****eo", "****'s", "****lix", "Th",
+                                               "Theo", "Theo's", "Theodore", "Fe", "Felix", "Felix's", "I", "In",
+                                               "Ines", "es", "word", "x.", "the.", "a,", "*", "x****", "..."};
+  std::mt19937 random(5);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int words = 1 + static_cast<int>(random() % 10);
+    for (int w = 0; w < words; ++w) text += (w ? " " : "") + vocabulary[random() % vocabulary.size()];
+    ASSERT_EQ(CountStoryWords(text), ReferenceWordCount(text)) << '"' << text << '"';
   }
 }
 
