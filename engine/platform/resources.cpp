@@ -1,8 +1,8 @@
 #include "engine/platform/resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -10,12 +10,23 @@
 namespace engine {
 namespace {
 
+// The whole file, read straight into the string (its size taken first; a
+// file that grew meanwhile is read on to its end).
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  std::string text(ec ? 0 : static_cast<std::size_t>(size), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  char chunk[4096];
+  while (!std::feof(in.get()) && !std::ferror(in.get())) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get());
+    if (got == 0) break;
+    text.append(chunk, got);
+  }
+  if (std::ferror(in.get())) return std::nullopt;
+  return text;
 }
 
 bool IsRegularFile(const std::filesystem::path& p) {

@@ -105,42 +105,6 @@ void ReportError(std::string_view detail, const pugi::xml_node& node = {}) {
   engine::LogError(message);
 }
 
-// A document's bytes, parsed in place.
-struct Buffer {
-  std::unique_ptr<char[]> data;
-  std::size_t size = 0;
-};
-
-// The bytes of a text asset (".xml", then ".txt"), read whole into a buffer
-// the parser then owns; nothing when the asset is missing or refused.
-std::optional<Buffer> LoadAsset(const std::string& path) {
-  static const std::vector<std::string> kExtensions = {".xml", ".txt"};
-  const std::optional<std::filesystem::path> file = engine::Runtime::Current().resources().Resolve(path, kExtensions);
-  if (!file) return std::nullopt;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file->c_str(), "rb"), &std::fclose);
-  if (!in) return std::nullopt;
-  std::error_code ec;
-  const auto fileSize = std::filesystem::file_size(*file, ec);
-  Buffer buffer;
-  std::size_t capacity = ec ? 0 : static_cast<std::size_t>(fileSize);
-  buffer.data = std::make_unique_for_overwrite<char[]>(capacity);
-  buffer.size = std::fread(buffer.data.get(), 1, capacity, in.get());
-  // A file that grew since its size was taken (or whose size is unknown) is read on.
-  while (buffer.size == capacity && !std::feof(in.get()) && !std::ferror(in.get())) {
-    char chunk[4096];
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, in.get());
-    if (got == 0) break;
-    capacity = std::max<std::size_t>(2 * capacity, buffer.size + got);
-    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-    std::memcpy(grown.get(), buffer.data.get(), buffer.size);
-    std::memcpy(grown.get() + buffer.size, chunk, got);
-    buffer.data = std::move(grown);
-    buffer.size += got;
-  }
-  if (std::ferror(in.get())) return std::nullopt;
-  return buffer;
-}
-
 // A required attribute's value, or null after an error line.
 const char* Require(const pugi::xml_node& node, const char* name) {
   const pugi::xml_attribute attribute = FindAttribute(node, name);
@@ -517,13 +481,13 @@ void Parser::ReadXMLBook() {
     engine::LogError("Parser: no story book to read " + path + " into");
     return;
   }
-  std::optional<Buffer> text = LoadAsset(path);
+  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
   if (!text) {
     engine::LogError("Parser: missing story book file " + path);
     return;
   }
   CurrentFile() = path;
-  ReadBook(*GlobalVariables::storyBook, text->data.get(), text->size);
+  ReadBook(*GlobalVariables::storyBook, text->data(), text->size());
 }
 
 void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName) {
@@ -628,13 +592,13 @@ void Parser::ReadXMLScene(StoryScene& tempScene) {
   }
   const std::string path = GlobalVariables::projectName + "/XML/" + tempScene.nameChapter + "/" + language + "/" +
                            tempScene.nameScene;
-  std::optional<Buffer> text = LoadAsset(path);
+  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
   if (!text) {
     engine::LogError("Parser: missing scene file " + path);
     return;
   }
   CurrentFile() = path;
-  ParseScene(tempScene, text->data.get(), text->size);
+  ParseScene(tempScene, text->data(), text->size());
 }
 
 void Parser::ReadXMLScene(StoryScene& tempScene, std::string bytes, std::string_view fileName) {
