@@ -65,6 +65,7 @@ using screens::Label;
 using screens::MakeButton;
 using screens::Picture;
 using screens::Rect;
+using screens::TriggerController;
 
 constexpr Vec2 kScreen{1080, 1920};
 
@@ -189,13 +190,7 @@ void BuildStageProps(GameObject* talk) {
   GameObject* game = Rect(talk, "MiniGame", {}, kScreen);
   for (const char* animal : {"Boar", "Bear"}) {
     GameObject* a = Picture(game, animal, {0, 100}, {600, 450})->gameObject();
-    auto killed = std::make_shared<engine::AnimatorController>(animal);
-    killed->AddTrigger("isKilled");
-    auto& l = killed->AddLayer("Base Layer");
-    l.AddState("Idle");
-    l.AddState("Killed", 0.5f);
-    l.AddTransition("", "Killed").When("isKilled");
-    a->AddComponent<engine::Animator>(killed);
+    a->AddComponent<engine::Animator>(TriggerController(animal, "isKilled", "Idle", "Killed", 0.5f));
   }
   GameObject* fire = Rect(game, "Particle System", {}, {400, 400});
   auto* outer = fire->AddComponent<engine::ParticleSystem>();
@@ -206,13 +201,7 @@ void BuildStageProps(GameObject* talk) {
   inner->playOnAwake = false;
   inner->loop = false;
   inner->duration = 1.0f;
-  auto stop = std::make_shared<engine::AnimatorController>("MiniGame");
-  stop->AddTrigger("isStoped");
-  auto& sl = stop->AddLayer("Base Layer");
-  sl.AddState("Play");
-  sl.AddState("Stoped", 0.5f);
-  sl.AddTransition("", "Stoped").When("isStoped");
-  game->AddComponent<engine::Animator>(stop);
+  game->AddComponent<engine::Animator>(TriggerController("MiniGame", "isStoped", "Play", "Stoped", 0.5f));
   auto* miniGame = game->AddComponent<MiniGameInScene>();
   Ref<MiniGameInScene> miniRef = miniGame;
   MakeButton(game, "TapArea", {0, -500}, {600, 160}, "Fire", [miniRef] {

@@ -84,6 +84,17 @@ engine::Animator* AddPanelAnimator(GameObject* object, engine::ControllerPtr con
   return object->AddComponent<engine::Animator>(std::move(controller));
 }
 
+engine::ControllerPtr TriggerController(std::string name, std::string trigger, std::string idle,
+                                        std::string triggered, float seconds) {
+  auto c = std::make_shared<engine::AnimatorController>(std::move(name));
+  c->AddTrigger(trigger);
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState(idle);
+  layer.AddState(triggered, seconds);
+  layer.AddTransition("", triggered).When(trigger);
+  return c;
+}
+
 engine::ControllerPtr OneShotController(float seconds, std::string endEvent) {
   auto c = std::make_shared<engine::AnimatorController>("OneShot");
   auto& layer = c->AddLayer("Base Layer");

@@ -47,6 +47,9 @@ struct TimedEvent {
 engine::ControllerPtr PanelController(float openSeconds, float closeSeconds, std::vector<TimedEvent> openEvents,
                                       std::vector<TimedEvent> closeEvents);
 engine::Animator* AddPanelAnimator(engine::GameObject* object, engine::ControllerPtr controller);
+// "idle" until the trigger fires, then the clip "triggered" of `seconds`.
+engine::ControllerPtr TriggerController(std::string name, std::string trigger, std::string idle,
+                                        std::string triggered, float seconds);
 // A clip that plays once when the object is shown and then calls `endEvent`.
 engine::ControllerPtr OneShotController(float seconds, std::string endEvent);
 
