@@ -7,18 +7,17 @@
 // count the reader logs for a scene is also measured on its own.
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
+#include <pugixml.hpp>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -60,9 +59,10 @@ using velmora::Parser;
 
 // ---- Generated content ------------------------------------------------------------
 
-const char* const kWords[] = {"harbour", "lantern", "the", "a", "quiet", "morning", "Theo", "said", "she",
-                              "never", "thought", "bookshop", "****", "salt", "wind", "and", "smiled", "again",
-                              "coffee", "tomorrow", "why", "you", "I", "really", "door", "letters", "old"};
+const char* const kWords[] = {
+    "harbour", "lantern",  "the",      "a",    "quiet", "morning", "Theo", "said",    "she",
+    "never",   "thought",  "bookshop", "****", "salt",  "wind",    "and",  "smiled",  "again",
+    "coffee",  "tomorrow", "why",      "you",  "I",     "really",  "door", "letters", "old"};
 const char* const kActors[] = {"Me", "Narator", "Theo", "Felix", "Ines", "Nadia", "Puppy"};
 const char* const kEmotions[] = {"Neutral", "Smile", "Laugh", "Sad", "Shy", "Surprise", "Angry"};
 
@@ -102,8 +102,8 @@ std::string SceneXml(std::size_t minBytes) {
         xml += "   </storyItem>\n";
       }
       for (int a = 0; a < 3; ++a)
-        xml += "   <answer idResponse=\"" + std::to_string(a) + "\" action=\"NextScene_2" + char('a' + a) + "\">" +
-               Sentence(random) + "</answer>\n";
+        xml += "   <answer idResponse=\"" + std::to_string(a) + "\" action=\"NextScene_2" +
+               char('a' + a) + "\">" + Sentence(random) + "</answer>\n";
       xml += "  </storyItem>\n";
     } else {
       xml += kind < 8 ? "  <storyItem type=\"Narator\">\n" : "  <storyItem type=\"StoryLine\">\n";
@@ -118,11 +118,13 @@ std::string BookXml(int chapters, int scenes, int actors) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<storyBook>\n";
   int sceneNumber = 1;
   for (int c = 1; c <= chapters; ++c) {
-    xml += "  <chapter name=\"" + std::to_string(c) + "\" state=\"" + (c == 1 ? "Unlock" : "Lock") + "\">\n";
+    xml += "  <chapter name=\"" + std::to_string(c) + "\" state=\"" + (c == 1 ? "Unlock" : "Lock") +
+           "\">\n";
     xml += "    <nameLanguages><lang langauge=\"_usa\">Chapter " + std::to_string(c) +
-           "</lang><lang langauge=\"_fr\">Chapitre " + std::to_string(c) + "</lang><lang langauge=\"_ar\">فصل " +
-           std::to_string(c) + "</lang></nameLanguages>\n";
-    for (int s = 0; s < scenes; ++s) xml += "    <scene name=\"scene_" + std::to_string(sceneNumber++) + "\"/>\n";
+           "</lang><lang langauge=\"_fr\">Chapitre " + std::to_string(c) +
+           "</lang><lang langauge=\"_ar\">فصل " + std::to_string(c) + "</lang></nameLanguages>\n";
+    for (int s = 0; s < scenes; ++s)
+      xml += "    <scene name=\"scene_" + std::to_string(sceneNumber++) + "\"/>\n";
     xml += "  </chapter>\n";
   }
   for (int a = 0; a < actors; ++a) {
@@ -131,8 +133,8 @@ std::string BookXml(int chapters, int scenes, int actors) {
     for (const char* emotion : kEmotions)
       xml += std::string("    <emotion name=\"") + emotion + "\"><layer name=\"Face_" + emotion +
              "\"/><layer name=\"Mouth_" + emotion + "\"/></emotion>\n";
-    xml += "    <lang langauge=\"_usa\">Actor " + std::to_string(a) + "</lang><lang langauge=\"_fr\">Acteur " +
-           std::to_string(a) + "</lang>\n  </actor>\n";
+    xml += "    <lang langauge=\"_usa\">Actor " + std::to_string(a) +
+           "</lang><lang langauge=\"_fr\">Acteur " + std::to_string(a) + "</lang>\n  </actor>\n";
   }
   return xml + "</storyBook>\n";
 }
@@ -140,7 +142,8 @@ std::string BookXml(int chapters, int scenes, int actors) {
 // A content root with the generated book and scene, and a runtime on it.
 struct Fixture {
   Fixture() {
-    root = std::filesystem::temp_directory_path() / ("velmora_bench_story_" + std::to_string(::getpid()));
+    root = std::filesystem::temp_directory_path() /
+           ("velmora_bench_story_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Velmora/XML/1/_usa");
     std::filesystem::create_directories(root / "data");
     book = BookXml(50, 40, 30);
@@ -148,7 +151,8 @@ struct Fixture {
     std::ofstream(root / "Velmora/XML/StoryBook.xml", std::ios::binary) << book;
     std::ofstream(root / "Velmora/XML/1/_usa/scene_1.xml", std::ios::binary) << scene;
     engine::SetStderrSinkEnabled(false);
-    runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig::ForTests(root, root / "data"));
+    runtime =
+        std::make_unique<engine::Runtime>(engine::RuntimeConfig::ForTests(root, root / "data"));
     GlobalVariables::ResetForTests();
     velmora::GeneralGlobalVariables::ResetForTests();
   }
@@ -186,7 +190,8 @@ void BM_Book_SetStoryBook(benchmark::State& state) {
     GlobalVariables::SetStoryBook();
     benchmark::DoNotOptimize(GlobalVariables::storyBook.get());
   }
-  if (GlobalVariables::storyBook->listChapter.size() != 50 || GlobalVariables::storyBook->dicActorsData.size() != 30)
+  if (GlobalVariables::storyBook->listChapter.size() != 50 ||
+      GlobalVariables::storyBook->dicActorsData.size() != 30)
     state.SkipWithError("the generated book was not read whole");
   state.SetBytesProcessed(static_cast<long long>(state.iterations() * Content().book.size()));
 }
@@ -252,11 +257,29 @@ void BM_Scene_WordCountOnly(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(texts.size());
 }
 
-BENCHMARK(BM_Book_BarePugixml)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Book_SetStoryBook)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Book_ReadXMLBook)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Scene_BarePugixml)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Scene_ReadXMLScene)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Scene_WordCountOnly)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Book_BarePugixml)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Book_SetStoryBook)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Book_ReadXMLBook)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Scene_BarePugixml)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Scene_ReadXMLScene)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Scene_WordCountOnly)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <charconv>
 #include <functional>
 #include <string_view>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 namespace velmora::app {
 
 std::string Usage() {
-  return "usage: velmora [play | script FILE|-] [--content DIR] [--data DIR] [--start SCREEN] [--seed N]\n"
+  return "usage: velmora [play | script FILE|-] [--content DIR] [--data DIR] [--start SCREEN] "
+         "[--seed N]\n"
          "               [--time-url URL] [--tty] [--verbose]\n";
 }
 
@@ -18,11 +19,28 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
   // Options that take a value, and where the value goes.
   const std::pair<std::string_view, std::function<bool(const std::string&)>> valued[] = {
-      {"--content", [&](const std::string& v) { o.content = v; return true; }},
-      {"--data", [&](const std::string& v) { o.data = v; return true; }},
-      {"--time-url", [&](const std::string& v) { o.timeUrl = v; return true; }},
-      {"--start", [&](const std::string& v) { o.startScreen = v; return true; }},
-      {"--seed", [&](const std::string& v) {
+      {"--content",
+       [&](const std::string& v) {
+         o.content = v;
+         return true;
+       }},
+      {"--data",
+       [&](const std::string& v) {
+         o.data = v;
+         return true;
+       }},
+      {"--time-url",
+       [&](const std::string& v) {
+         o.timeUrl = v;
+         return true;
+       }},
+      {"--start",
+       [&](const std::string& v) {
+         o.startScreen = v;
+         return true;
+       }},
+      {"--seed",
+       [&](const std::string& v) {
          auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
          if (ec == std::errc() && ptr == v.data() + v.size()) return true;
          error = "--seed needs a whole number, not '" + v + "'";
@@ -32,7 +50,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   bool commandSeen = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const auto option = std::find_if(std::begin(valued), std::end(valued), [&](const auto& v) { return v.first == a; });
+    const auto option = std::find_if(std::begin(valued), std::end(valued),
+                                     [&](const auto& v) { return v.first == a; });
     if (option != std::end(valued)) {
       if (i + 1 >= argc) {
         error = a + " needs a value";

@@ -18,8 +18,10 @@ namespace velmora::app {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -56,9 +58,12 @@ bool SearchText(const engine::GameObject& o, std::string_view needle) {
 std::string Quote(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '"') out += "\\\"";
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"')
+      out += "\\\"";
+    else
+      out += c;
   }
   return out + "\"";
 }
@@ -102,8 +107,10 @@ bool ScriptRunner::Execute(std::string_view line) {
 
   if (command == "wait" || command == "frames") {
     double n = 0;
-    if (!ParseNumber(rest, n)) return Fail(std::string(command) + " needs a number, not '" + std::string(rest) + "'");
-    Frames(command == "wait" ? static_cast<long long>(std::ceil(n / kFrameSeconds - 1e-6)) : static_cast<long long>(n));
+    if (!ParseNumber(rest, n))
+      return Fail(std::string(command) + " needs a number, not '" + std::string(rest) + "'");
+    Frames(command == "wait" ? static_cast<long long>(std::ceil(n / kFrameSeconds - 1e-6))
+                             : static_cast<long long>(n));
     return true;
   }
   if (command == "tap") return Tap(rest);
@@ -140,8 +147,10 @@ bool ScriptRunner::Execute(std::string_view line) {
   if (command == "pref") {
     const auto& values = rt_.prefs().values();
     const auto it = values.find(rest);
-    if (it == values.end()) out_ << "(none)\n";
-    else std::visit([&](const auto& v) { out_ << v << "\n"; }, it->second);
+    if (it == values.end())
+      out_ << "(none)\n";
+    else
+      std::visit([&](const auto& v) { out_ << v << "\n"; }, it->second);
     return true;
   }
   if (command == "log") {
@@ -161,7 +170,8 @@ engine::GameObject* ScriptRunner::ActiveObject(std::string_view path, std::strin
   if (engine::GameObject* o = rt_.Find(path)) {
     if (o->activeInHierarchy()) return o;
   }
-  why = rt_.Find(path, true) ? "object is inactive: " + std::string(path) : "no object at " + std::string(path);
+  why = rt_.Find(path, true) ? "object is inactive: " + std::string(path)
+                             : "no object at " + std::string(path);
   return nullptr;
 }
 
@@ -171,7 +181,8 @@ bool ScriptRunner::Tap(std::string_view path) {
   if (!o) return Fail("cannot tap: " + why);
   auto* button = o->GetComponent<engine::Button>();
   if (!button) return Fail("cannot tap: no button on " + std::string(path));
-  if (!button->Press()) return Fail("cannot tap: the button is not interactable: " + std::string(path));
+  if (!button->Press())
+    return Fail("cannot tap: the button is not interactable: " + std::string(path));
   return true;
 }
 
@@ -181,7 +192,8 @@ bool ScriptRunner::Type(std::string_view path, std::string_view text) {
   if (!o) return Fail("cannot type: " + why);
   auto* field = o->GetComponent<engine::InputField>();
   if (!field) return Fail("cannot type: no input field on " + std::string(path));
-  if (!field->CanBeOperated()) return Fail("cannot type: the input field is not interactable: " + std::string(path));
+  if (!field->CanBeOperated())
+    return Fail("cannot type: the input field is not interactable: " + std::string(path));
   field->SetText(text);
   field->Submit();
   return true;
@@ -196,7 +208,8 @@ bool ScriptRunner::Until(std::string_view args) {
     if (close == std::string_view::npos) return Fail("until: the quoted text has no closing quote");
     needle = std::string(args.substr(1, close - 1));
     std::string_view after = Trim(args.substr(close + 1));
-    if (!after.empty() && !ParseNumber(after, timeout)) return Fail("until: bad time-out '" + std::string(after) + "'");
+    if (!after.empty() && !ParseNumber(after, timeout))
+      return Fail("until: bad time-out '" + std::string(after) + "'");
   } else {
     const auto space = args.find_last_of(" \t");
     double parsed = 0;
@@ -213,7 +226,8 @@ bool ScriptRunner::Until(std::string_view args) {
     if (TextIsVisible(rt_, needle)) return true;
     if (i < limit) Frames(1);
   }
-  return Fail("until: \"" + needle + "\" did not appear within " + std::to_string(static_cast<int>(timeout)) + " s");
+  return Fail("until: \"" + needle + "\" did not appear within " +
+              std::to_string(static_cast<int>(timeout)) + " s");
 }
 
 bool ScriptRunner::Dump(std::string_view path) {
@@ -233,12 +247,14 @@ bool ScriptRunner::Dump(std::string_view path) {
 void ScriptRunner::DumpObject(const engine::GameObject& object, int depth) {
   if (!object.activeSelf() || object.IsDestroyRequested()) return;
   out_ << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
-  if (const auto* text = object.GetComponent<engine::Text>(); text && text->IsVisible()) out_ << " " << Quote(text->text);
+  if (const auto* text = object.GetComponent<engine::Text>(); text && text->IsVisible())
+    out_ << " " << Quote(text->text);
   if (const auto* image = object.GetComponent<engine::Image>(); image && image->sprite)
     out_ << " sprite=" << image->spriteName();
   if (const auto* button = object.GetComponent<engine::Button>())
     out_ << " button=" << (button->IsInteractable() ? "interactable" : "disabled");
-  if (const auto* animator = object.GetComponent<engine::Animator>(); animator && animator->HasParameter("IsOpen"))
+  if (const auto* animator = object.GetComponent<engine::Animator>();
+      animator && animator->HasParameter("IsOpen"))
     out_ << " IsOpen=" << (animator->GetBool("IsOpen") ? "true" : "false");
   out_ << "\n";
   for (int i = 0; i < object.childCount(); ++i) DumpObject(*object.GetChild(i), depth + 1);

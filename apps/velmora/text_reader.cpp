@@ -12,7 +12,8 @@ namespace velmora::app {
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-  for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+  for (std::size_t pos = text.find(from); pos != std::string::npos;
+       pos = text.find(from, pos + to.size()))
     text.replace(pos, from.size(), to);
 }
 
@@ -61,7 +62,8 @@ TextReader::Step TextReader::Advance() {
     return Step::Continue;
   }
   const StoryItemType type = book.GetCurrentType();
-  if ((type == StoryItemType::Choices || type == StoryItemType::ChoicesQuest) && book.currentLine == 0)
+  if ((type == StoryItemType::Choices || type == StoryItemType::ChoicesQuest) &&
+      book.currentLine == 0)
     return AskChoice();
   Line* line = book.GetCurrentLine();
   if (!line) {
@@ -137,10 +139,14 @@ void TextReader::RunActions(const std::vector<ActionStory>& actions) {
   // Only the actions that steer the story matter to a text reading; the
   // stage, sound and service actions belong to the gameplay screen.
   for (const ActionStory& action : actions) {
-    const std::string first = action.listParameter.empty() ? std::string() : action.listParameter.front();
-    if (action.function == "NextScene" && !first.empty()) GlobalVariables::SetNextScene(first);
-    else if (action.function == "SaveScene" && !first.empty()) GlobalVariables::SetSaveScene(first);
-    else if (action.function == "Finished" && !first.empty()) GlobalVariables::SetFinished(first);
+    const std::string first =
+        action.listParameter.empty() ? std::string() : action.listParameter.front();
+    if (action.function == "NextScene" && !first.empty())
+      GlobalVariables::SetNextScene(first);
+    else if (action.function == "SaveScene" && !first.empty())
+      GlobalVariables::SetSaveScene(first);
+    else if (action.function == "Finished" && !first.empty())
+      GlobalVariables::SetFinished(first);
   }
 }
 

@@ -12,7 +12,7 @@
 namespace velmora {
 class ActionStory;
 struct Line;
-}
+}  // namespace velmora
 
 namespace velmora::app {
 

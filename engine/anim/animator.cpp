@@ -12,15 +12,21 @@ constexpr int kMaxTransitionsPerStep = 8;
 
 const char* TypeName(AnimatorParameterType t) {
   switch (t) {
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Int: return "integer";
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Int:
+      return "integer";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
 
-float NormalizedOf(const AnimatorState& s, float time) { return s.length > 0 ? time / s.length : 1.0f; }
+float NormalizedOf(const AnimatorState& s, float time) {
+  return s.length > 0 ? time / s.length : 1.0f;
+}
 
 }  // namespace
 
@@ -55,30 +61,35 @@ void Animator::OnDisable() { wasDisabled_ = true; }
 
 // ---- Parameters --------------------------------------------------------------
 
-int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type, const char* action) const {
+int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type,
+                             const char* action) const {
   if (controller_) {
     for (size_t i = 0; i < controller_->parameters.size(); ++i) {
       const auto& p = controller_->parameters[i];
       if (p.name != name) continue;
       if (p.type == type) return static_cast<int>(i);
-      LogWarning(std::string("Animator.") + action + ": parameter '" + std::string(name) + "' is a " +
-                 TypeName(p.type) + ", not a " + TypeName(type) + " (" + gameObjectName() + ")");
+      LogWarning(std::string("Animator.") + action + ": parameter '" + std::string(name) +
+                 "' is a " + TypeName(p.type) + ", not a " + TypeName(type) + " (" +
+                 gameObjectName() + ")");
       return -1;
     }
   }
-  LogWarning(std::string("Animator.") + action + ": parameter '" + std::string(name) + "' does not exist (" +
-             gameObjectName() + ")");
+  LogWarning(std::string("Animator.") + action + ": parameter '" + std::string(name) +
+             "' does not exist (" + gameObjectName() + ")");
   return -1;
 }
 
-std::string Animator::gameObjectName() const { return gameObject() ? gameObject()->name() : std::string("?"); }
+std::string Animator::gameObjectName() const {
+  return gameObject() ? gameObject()->name() : std::string("?");
+}
 
 bool Animator::HasParameter(std::string_view name) const {
   return controller_ && controller_->FindParameter(name) != nullptr;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[i] = value ? 1.0f : 0.0f;
+  if (int i = ParameterIndex(name, AnimatorParameterType::Bool, "SetBool"); i >= 0)
+    values_[i] = value ? 1.0f : 0.0f;
 }
 bool Animator::GetBool(std::string_view name) const {
   int i = ParameterIndex(name, AnimatorParameterType::Bool, "GetBool");
@@ -93,17 +104,20 @@ int Animator::GetInteger(std::string_view name) const {
   return i >= 0 ? static_cast<int>(values_[i]) : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Float, "SetFloat"); i >= 0) values_[i] = value;
+  if (int i = ParameterIndex(name, AnimatorParameterType::Float, "SetFloat"); i >= 0)
+    values_[i] = value;
 }
 float Animator::GetFloat(std::string_view name) const {
   int i = ParameterIndex(name, AnimatorParameterType::Float, "GetFloat");
   return i >= 0 ? values_[i] : 0.0f;
 }
 void Animator::SetTrigger(std::string_view name) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[i] = 1;
+  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+    values_[i] = 1;
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) values_[i] = 0;
+  if (int i = ParameterIndex(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
+    values_[i] = 0;
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
   int i = ParameterIndex(name, AnimatorParameterType::Trigger, "IsTriggerSet");
@@ -123,7 +137,8 @@ std::string Animator::GetLayerName(int layer) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
   if (layer < 0 || layer >= layerCount()) {
-    LogWarning("Animator.SetLayerWeight: no layer " + std::to_string(layer) + " (" + gameObjectName() + ")");
+    LogWarning("Animator.SetLayerWeight: no layer " + std::to_string(layer) + " (" +
+               gameObjectName() + ")");
     return;
   }
   layers_[static_cast<size_t>(layer)].weight = weight;
@@ -146,18 +161,22 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     const AnimatorLayer& l = controller_->layers[static_cast<size_t>(i)];
     const int s = l.StateIndex(state);
     if (s < 0) continue;
-    Enter(layers_[static_cast<size_t>(i)], s, normalizedTime * l.states[static_cast<size_t>(s)].length);
+    Enter(layers_[static_cast<size_t>(i)], s,
+          normalizedTime * l.states[static_cast<size_t>(s)].length);
     return;
   }
   LogWarning("Animator.Play: no state '" + std::string(state) + "'" +
-             (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()) + " (" + gameObjectName() + ")");
+             (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()) + " (" +
+             gameObjectName() + ")");
 }
 
 std::string Animator::GetCurrentStateName(int layer) const {
   if (layer < 0 || layer >= layerCount()) return {};
   const LayerRuntime& run = layers_[static_cast<size_t>(layer)];
   if (run.state < 0) return {};
-  return controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)].name;
+  return controller_->layers[static_cast<size_t>(layer)]
+      .states[static_cast<size_t>(run.state)]
+      .name;
 }
 
 bool Animator::IsInState(std::string_view state, int layer) const {
@@ -168,8 +187,9 @@ bool Animator::IsInState(std::string_view state, int layer) const {
 float Animator::GetNormalizedTime(int layer) const {
   if (layer < 0 || layer >= layerCount() || layers_[static_cast<size_t>(layer)].state < 0) return 0;
   const LayerRuntime& run = layers_[static_cast<size_t>(layer)];
-  return NormalizedOf(controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)],
-                      run.time);
+  return NormalizedOf(
+      controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)],
+      run.time);
 }
 
 float Animator::GetStateTime(int layer) const {
@@ -187,22 +207,30 @@ void Animator::Enter(LayerRuntime& run, int state, float time) {
 
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {
   const int i = controller_->FindParameter(c.parameter)
-                    ? static_cast<int>(controller_->FindParameter(c.parameter) - controller_->parameters.data())
+                    ? static_cast<int>(controller_->FindParameter(c.parameter) -
+                                       controller_->parameters.data())
                     : -1;
   if (i < 0) return false;
   const float v = values_[static_cast<size_t>(i)];
   switch (c.mode) {
-    case AnimatorCondition::Mode::If: return v != 0;
-    case AnimatorCondition::Mode::IfNot: return v == 0;
-    case AnimatorCondition::Mode::Greater: return v > c.threshold;
-    case AnimatorCondition::Mode::Less: return v < c.threshold;
-    case AnimatorCondition::Mode::Equals: return v == c.threshold;
-    case AnimatorCondition::Mode::NotEqual: return v != c.threshold;
+    case AnimatorCondition::Mode::If:
+      return v != 0;
+    case AnimatorCondition::Mode::IfNot:
+      return v == 0;
+    case AnimatorCondition::Mode::Greater:
+      return v > c.threshold;
+    case AnimatorCondition::Mode::Less:
+      return v < c.threshold;
+    case AnimatorCondition::Mode::Equals:
+      return v == c.threshold;
+    case AnimatorCondition::Mode::NotEqual:
+      return v != c.threshold;
   }
   return false;
 }
 
-const AnimatorTransition* Animator::FindTransition(const AnimatorLayer& layer, const LayerRuntime& run) const {
+const AnimatorTransition* Animator::FindTransition(const AnimatorLayer& layer,
+                                                   const LayerRuntime& run) const {
   const AnimatorState& current = layer.states[static_cast<size_t>(run.state)];
   const float normalized = NormalizedOf(current, run.time);
   auto fits = [&](const AnimatorTransition& t) {
@@ -261,7 +289,8 @@ void Animator::StepLayer(size_t layerIndex, float dt) {
       // time carries on in the next state.
       float cut = target;
       for (const auto& t : layer.transitions) {
-        if (!t.hasExitTime || (!t.from.empty() && t.from != state.name) || state.length <= 0) continue;
+        if (!t.hasExitTime || (!t.from.empty() && t.from != state.name) || state.length <= 0)
+          continue;
         const float exitAt = t.exitTime * state.length;
         if (exitAt > from && exitAt < cut) cut = exitAt;
       }
@@ -281,7 +310,8 @@ void Animator::StepLayer(size_t layerIndex, float dt) {
   }
 }
 
-void Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeStart, size_t layerIndex) {
+void Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeStart,
+                          size_t layerIndex) {
   if (state.events.empty() || layers_[layerIndex].weight <= 0 || !gameObject()) return;
   std::vector<const AnimationEvent*> due;
   for (const auto& e : state.events) {

@@ -83,10 +83,12 @@ class Animator : public Component {
   void Rebind();
   int ParameterIndex(std::string_view name, AnimatorParameterType type, const char* action) const;
   bool ConditionHolds(const AnimatorCondition& c) const;
-  const AnimatorTransition* FindTransition(const AnimatorLayer& layer, const LayerRuntime& run) const;
+  const AnimatorTransition* FindTransition(const AnimatorLayer& layer,
+                                           const LayerRuntime& run) const;
   void Enter(LayerRuntime& run, int state, float time);
   void StepLayer(size_t layerIndex, float dt);
-  void FireEvents(const AnimatorState& state, float from, float to, bool includeStart, size_t layerIndex);
+  void FireEvents(const AnimatorState& state, float from, float to, bool includeStart,
+                  size_t layerIndex);
   std::string gameObjectName() const;
 
   ControllerPtr controller_;

@@ -8,8 +8,8 @@ AnimatorState& AnimatorState::AddEvent(float eventTime, std::string method, Mess
 }
 
 namespace {
-AnimatorTransition& AddCondition(AnimatorTransition& t, std::string parameter, AnimatorCondition::Mode mode,
-                                 float threshold) {
+AnimatorTransition& AddCondition(AnimatorTransition& t, std::string parameter,
+                                 AnimatorCondition::Mode mode, float threshold) {
   t.conditions.push_back({std::move(parameter), mode, threshold});
   return t;
 }
@@ -68,17 +68,20 @@ int AnimatorLayer::StateIndex(std::string_view stateName) const {
 }
 
 namespace {
-void AddParameter(AnimatorController& c, std::string name, AnimatorParameterType type, float value) {
+void AddParameter(AnimatorController& c, std::string name, AnimatorParameterType type,
+                  float value) {
   if (c.FindParameter(name)) return;
   c.parameters.push_back({std::move(name), type, value});
 }
 }  // namespace
 
 void AnimatorController::AddBool(std::string parameter, bool defaultValue) {
-  AddParameter(*this, std::move(parameter), AnimatorParameterType::Bool, defaultValue ? 1.0f : 0.0f);
+  AddParameter(*this, std::move(parameter), AnimatorParameterType::Bool,
+               defaultValue ? 1.0f : 0.0f);
 }
 void AnimatorController::AddInt(std::string parameter, int defaultValue) {
-  AddParameter(*this, std::move(parameter), AnimatorParameterType::Int, static_cast<float>(defaultValue));
+  AddParameter(*this, std::move(parameter), AnimatorParameterType::Int,
+               static_cast<float>(defaultValue));
 }
 void AnimatorController::AddFloat(std::string parameter, float defaultValue) {
   AddParameter(*this, std::move(parameter), AnimatorParameterType::Float, defaultValue);
@@ -113,9 +116,11 @@ ControllerPtr MakeOpenCloseController(const OpenCloseOptions& options) {
   AnimatorLayer& base = c->AddLayer("Base Layer");
   base.AddState("Closed");
   AnimatorState& open = base.AddState("Open", options.openDuration);
-  if (!options.openEndEvent.empty()) open.AddEvent(open.length, options.openEndEvent, options.openEndArg);
+  if (!options.openEndEvent.empty())
+    open.AddEvent(open.length, options.openEndEvent, options.openEndArg);
   AnimatorState& close = base.AddState("Close", options.closeDuration);
-  if (!options.closeEndEvent.empty()) close.AddEvent(close.length, options.closeEndEvent, options.closeEndArg);
+  if (!options.closeEndEvent.empty())
+    close.AddEvent(close.length, options.closeEndEvent, options.closeEndArg);
   base.AddTransition("Closed", "Open").When(std::string(kIsOpen));
   base.AddTransition("Close", "Open").When(std::string(kIsOpen));
   base.AddTransition("Open", "Close").WhenNot(std::string(kIsOpen));

@@ -36,14 +36,20 @@ void Component::StartRoutine(std::string name, Routine routine) {
 }
 void Component::StopRoutine(std::string_view name) { runtime().StopRoutine(this, name); }
 void Component::StopAllRoutines() { runtime().StopRoutines(this); }
-bool Component::IsRoutineRunning(std::string_view name) const { return runtime().IsRoutineRunning(this, name); }
+bool Component::IsRoutineRunning(std::string_view name) const {
+  return runtime().IsRoutineRunning(this, name);
+}
 
-void Component::Invoke(std::string method, double seconds) { runtime().AddInvoke(this, std::move(method), seconds, -1); }
+void Component::Invoke(std::string method, double seconds) {
+  runtime().AddInvoke(this, std::move(method), seconds, -1);
+}
 void Component::InvokeRepeating(std::string method, double delay, double rate) {
   runtime().AddInvoke(this, std::move(method), delay, rate < 0 ? 0 : rate);
 }
 void Component::CancelInvoke(std::string_view method) { runtime().CancelInvoke(this, method); }
 void Component::CancelInvoke() { runtime().CancelInvoke(this, {}); }
-bool Component::IsInvoking(std::string_view method) const { return runtime().IsInvoking(this, method); }
+bool Component::IsInvoking(std::string_view method) const {
+  return runtime().IsInvoking(this, method);
+}
 
 }  // namespace engine

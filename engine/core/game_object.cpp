@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Runtime* runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {
+GameObject::GameObject(Runtime* runtime, std::string name)
+    : runtime_(runtime), name_(std::move(name)) {
   transform_.owner = this;
 }
 
@@ -60,7 +61,8 @@ const std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const 
 
 void GameObject::SetParent(GameObject* parent) {
   if (parent == parent_) return;
-  for (GameObject* p = parent; p; p = p->parent_) assert(p != this && "an object cannot be its own ancestor");
+  for (GameObject* p = parent; p; p = p->parent_)
+    assert(p != this && "an object cannot be its own ancestor");
   const bool was = activeInHierarchy();
   auto& from = SiblingList();
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });

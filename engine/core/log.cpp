@@ -20,9 +20,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    case LogLevel::Info: break;
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    case LogLevel::Info:
+      break;
   }
   return "";
 }
@@ -125,8 +128,8 @@ std::vector<std::string> LogCapture::Lines() const {
 
 int LogCapture::Count(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(
-      std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.text == text; }));
+  return static_cast<int>(std::count_if(records_.begin(), records_.end(),
+                                        [&](const LogRecord& r) { return r.text == text; }));
 }
 
 int LogCapture::CountContaining(std::string_view text) const {
@@ -145,8 +148,9 @@ bool LogCapture::Has(LogLevel level, std::string_view text) const {
 
 int LogCapture::ErrorCount() const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(records_.begin(), records_.end(),
-                                        [](const LogRecord& r) { return r.level == LogLevel::Error; }));
+  return static_cast<int>(std::count_if(records_.begin(), records_.end(), [](const LogRecord& r) {
+    return r.level == LogLevel::Error;
+  }));
 }
 
 void LogCapture::Clear() {

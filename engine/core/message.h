@@ -6,7 +6,8 @@
 //
 //   bool TextBox::ReceiveMessage(std::string_view method, const MessageArg& arg) {
 //     static constexpr engine::Method<TextBox> kMethods[] = {
-//         {"AnimScaleFinish", [](TextBox& self, const engine::MessageArg&) { self.AnimScaleFinish(); }},
+//         {"AnimScaleFinish", [](TextBox& self, const engine::MessageArg&) {
+//         self.AnimScaleFinish(); }},
 //     };
 //     return engine::Dispatch(*this, kMethods, method, arg) || Base::ReceiveMessage(method, arg);
 //   }

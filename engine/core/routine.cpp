@@ -34,8 +34,12 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
 
 void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait::Kind::NextFrame); }
 
-void EndOfFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait::Kind::EndOfFrame); }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+  SetWait(h, RoutineWait::Kind::EndOfFrame);
+}
 
-void WaitUntil::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait::Kind::Until, 0, predicate); }
+void WaitUntil::await_suspend(Routine::Handle h) const {
+  SetWait(h, RoutineWait::Kind::Until, 0, predicate);
+}
 
 }  // namespace engine

@@ -23,7 +23,8 @@ void PruneExpired(std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-RuntimeConfig RuntimeConfig::ForTests(std::filesystem::path contentRoot, std::filesystem::path dataFolder) {
+RuntimeConfig RuntimeConfig::ForTests(std::filesystem::path contentRoot,
+                                      std::filesystem::path dataFolder) {
   RuntimeConfig config;
   config.contentRoot = std::move(contentRoot);
   config.dataFolder = std::move(dataFolder);
@@ -60,7 +61,9 @@ Runtime& Runtime::Current() {
 
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
-void Runtime::SetNativeActivity(std::unique_ptr<NativeActivity> activity) { native_ = std::move(activity); }
+void Runtime::SetNativeActivity(std::unique_ptr<NativeActivity> activity) {
+  native_ = std::move(activity);
+}
 
 ActivityHandle Runtime::AcquireNativeActivity() const { return ActivityHandle(native_); }
 
@@ -134,7 +137,8 @@ void Runtime::CollectComponents(std::vector<Component*>& out) const {
     if (!o->activeSelf_ || o->IsDestroyRequested()) continue;
     for (const auto& c : o->components_)
       if (!c->IsDestroyRequested()) out.push_back(c.get());
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.push_back(it->get());
   }
 }
 
@@ -155,7 +159,8 @@ void Runtime::DeliverPosted() {
       LogWarning("Message " + p.method + " for a missing object: " + p.object);
       continue;
     }
-    if (!target->SendMessage(p.method, p.arg)) LogWarning("No receiver for message " + p.method + " on " + p.object);
+    if (!target->SendMessage(p.method, p.arg))
+      LogWarning("No receiver for message " + p.method + " on " + p.object);
   }
 }
 
@@ -204,7 +209,8 @@ void Runtime::MakePersistent(GameObject* o) {
     return;
   }
   if (o->persistent_) return;
-  auto it = std::find_if(screenRoots_.begin(), screenRoots_.end(), [&](const auto& p) { return p.get() == o; });
+  auto it = std::find_if(screenRoots_.begin(), screenRoots_.end(),
+                         [&](const auto& p) { return p.get() == o; });
   if (it == screenRoots_.end()) return;
   persistentRoots_.push_back(std::move(*it));
   screenRoots_.erase(it);
@@ -247,7 +253,8 @@ void Runtime::ActivateComponent(Component* c) {
     c->awoken_ = true;
     c->Awake();
   }
-  if (c->enabled_ && !c->enableCalled_ && c->owner_->activeInHierarchy() && !c->IsDestroyRequested()) {
+  if (c->enabled_ && !c->enableCalled_ && c->owner_->activeInHierarchy() &&
+      !c->IsDestroyRequested()) {
     c->enableCalled_ = true;
     c->OnEnable();
   }
@@ -273,7 +280,8 @@ void Runtime::PropagateActivate(GameObject* o) {
 }
 
 void Runtime::PropagateDeactivate(GameObject* o) {
-  for (std::size_t i = 0; i < o->components_.size(); ++i) DeactivateComponent(o->components_[i].get());
+  for (std::size_t i = 0; i < o->components_.size(); ++i)
+    DeactivateComponent(o->components_[i].get());
   for (std::size_t i = 0; i < o->children_.size(); ++i) {
     GameObject* child = o->children_[i].get();
     if (child->activeSelf_) PropagateDeactivate(child);
@@ -405,11 +413,16 @@ bool Runtime::RoutineReady(const Routine::Handle& h, bool endOfFrame) const {
   if (w.kind == K::EndOfFrame || w.kind == K::Start) return false;
   if (frame_ <= w.frame) return false;
   switch (w.kind) {
-    case K::NextFrame: return true;
-    case K::Seconds: return time_ + kTimeEpsilon >= w.until;
-    case K::RealSeconds: return unscaledTime_ + kTimeEpsilon >= w.until;
-    case K::Until: return !w.predicate || w.predicate();
-    default: return false;
+    case K::NextFrame:
+      return true;
+    case K::Seconds:
+      return time_ + kTimeEpsilon >= w.until;
+    case K::RealSeconds:
+      return unscaledTime_ + kTimeEpsilon >= w.until;
+    case K::Until:
+      return !w.predicate || w.predicate();
+    default:
+      return false;
   }
 }
 
@@ -423,14 +436,17 @@ void Runtime::ResumeSlot(RoutineSlot& slot) {
     Routine::Handle h = chain.back();
     h.resume();
     if (h.promise().error) {
-      LogError("Routine " + slot.name + " of " + slot.owner->owner_->Path() + " ended with an exception");
+      LogError("Routine " + slot.name + " of " + slot.owner->owner_->Path() +
+               " ended with an exception");
       slot.stopped = true;
       break;
     }
     if (!h.done()) break;
     chain.pop_back();
-    if (!chain.empty()) chain.back().promise().child = {};
-    else slot.stopped = true;  // the outer routine finished
+    if (!chain.empty())
+      chain.back().promise().child = {};
+    else
+      slot.stopped = true;  // the outer routine finished
   }
   slot.running = false;
   if (slot.stopped && slot.handle) {
@@ -457,7 +473,8 @@ void Runtime::CompactRoutines() {
 // ---- Delayed calls -------------------------------------------------------------
 
 void Runtime::AddInvoke(Component* owner, std::string method, double delay, double rate) {
-  invokes_.push_back({Ref<Component>(owner), std::move(method), time_ + std::max(0.0, delay), rate, frame_, false});
+  invokes_.push_back({Ref<Component>(owner), std::move(method), time_ + std::max(0.0, delay), rate,
+                      frame_, false});
 }
 
 void Runtime::CancelInvoke(const Component* owner, std::string_view method) {
@@ -483,10 +500,13 @@ void Runtime::RunDueInvokes() {
     }
     if (frame_ <= inv.frame || time_ + kTimeEpsilon < inv.due) continue;
     const std::string method = inv.method;
-    if (inv.rate < 0) inv.cancelled = true;
-    else inv.due += std::max(inv.rate, 1e-6);
+    if (inv.rate < 0)
+      inv.cancelled = true;
+    else
+      inv.due += std::max(inv.rate, 1e-6);
     if (!c->ReceiveMessage(method, {}))
-      LogWarning("Trying to Invoke method: " + method + " couldn't be called on " + c->owner_->Path());
+      LogWarning("Trying to Invoke method: " + method + " couldn't be called on " +
+                 c->owner_->Path());
   }
   std::erase_if(invokes_, [](const InvokeSlot& inv) { return inv.cancelled; });
 }
@@ -504,7 +524,8 @@ void Runtime::RegisterScreen(std::string name, int buildIndex, ScreenBuilder bui
 }
 
 bool Runtime::HasScreen(std::string_view name) const {
-  return std::any_of(screens_.begin(), screens_.end(), [&](const auto& s) { return s.first == name; });
+  return std::any_of(screens_.begin(), screens_.end(),
+                     [&](const auto& s) { return s.first == name; });
 }
 
 void Runtime::LoadScreen(std::string_view name) {
@@ -546,7 +567,8 @@ void Runtime::LoadScreenNow(std::string_view name) {
 }
 
 void Runtime::DoScreenLoad(const std::string& name) {
-  auto it = std::find_if(screens_.begin(), screens_.end(), [&](const auto& s) { return s.first == name; });
+  auto it = std::find_if(screens_.begin(), screens_.end(),
+                         [&](const auto& s) { return s.first == name; });
   if (it == screens_.end()) return;
   while (!screenRoots_.empty()) DestroyNow(screenRoots_.back().get());
   RunDestroys();

@@ -50,7 +50,8 @@ struct RuntimeConfig {
   std::uint32_t seed = 0;
 
   // In-memory preferences, the given content root and data folder.
-  static RuntimeConfig ForTests(std::filesystem::path contentRoot, std::filesystem::path dataFolder);
+  static RuntimeConfig ForTests(std::filesystem::path contentRoot,
+                                std::filesystem::path dataFolder);
 };
 
 using ScreenBuilder = std::function<void(Runtime&)>;

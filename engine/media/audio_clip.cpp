@@ -25,7 +25,8 @@ std::string LastSegment(std::string_view path) {
 
 std::string StripExtension(std::string name) {
   for (const std::string& ext : kAudioExtensions)
-    if (name.size() > ext.size() && name.ends_with(ext)) return name.substr(0, name.size() - ext.size());
+    if (name.size() > ext.size() && name.ends_with(ext))
+      return name.substr(0, name.size() - ext.size());
   return name;
 }
 
@@ -69,7 +70,8 @@ AudioClipPtr ReadAudioClip(const Resources& resources, std::string_view path) {
   clip->file = resourcePath;
   if (ext == ".wav") {
     if (auto bytes = resources.LoadBytes(resourcePath, {})) clip->length = WaveLength(*bytes);
-    if (clip->length == 0) LogWarning("Audio clip " + resourcePath + ": the WAVE header was not understood");
+    if (clip->length == 0)
+      LogWarning("Audio clip " + resourcePath + ": the WAVE header was not understood");
   }
   return clip;
 }

@@ -15,7 +15,8 @@ float AudioMixerGroup::EffectiveVolumeDb() const {
   const auto mixer = mixer_.lock();
   float db = 0;
   for (const AudioMixerGroup* g = this; g; g = g->parent_.get())
-    if (mixer && !g->volumeParameter_.empty()) db += mixer->GetFloat(g->volumeParameter_).value_or(0.0f);
+    if (mixer && !g->volumeParameter_.empty())
+      db += mixer->GetFloat(g->volumeParameter_).value_or(0.0f);
   return db;
 }
 
@@ -63,7 +64,9 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) co
   return nullptr;
 }
 
-void AudioMixer::SetMasterVolumeParameter(std::string parameter) { groups_.front()->volumeParameter_ = std::move(parameter); }
+void AudioMixer::SetMasterVolumeParameter(std::string parameter) {
+  groups_.front()->volumeParameter_ = std::move(parameter);
+}
 
 void AudioMixer::ExposeParameter(std::string name, float value) {
   Parameter p;
@@ -71,7 +74,9 @@ void AudioMixer::ExposeParameter(std::string name, float value) {
   parameters_.insert_or_assign(std::move(name), p);
 }
 
-bool AudioMixer::HasParameter(std::string_view name) const { return parameters_.find(name) != parameters_.end(); }
+bool AudioMixer::HasParameter(std::string_view name) const {
+  return parameters_.find(name) != parameters_.end();
+}
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {
   const auto it = parameters_.find(name);
@@ -145,4 +150,3 @@ float AudioMixer::SnapshotValue(const Parameter& p) const {
 }
 
 }  // namespace engine
-

@@ -22,7 +22,8 @@ Camera* Camera::main() {
   for (GameObject* root : Runtime::Current().Roots()) {
     for (Camera* c : root->GetComponentsInChildren<Camera>()) {
       if (!c->isRendering()) continue;
-      const bool isMain = c->gameObject()->tag() == "MainCamera" || c->gameObject()->name() == "MainCamera";
+      const bool isMain =
+          c->gameObject()->tag() == "MainCamera" || c->gameObject()->name() == "MainCamera";
       if (!best || (isMain && !bestIsMain) || (isMain == bestIsMain && c->depth < best->depth)) {
         best = c;
         bestIsMain = isMain;

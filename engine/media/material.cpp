@@ -15,7 +15,9 @@ float Material::GetFloat(std::string_view property, float fallback) const {
   return it == floats_.end() ? fallback : it->second;
 }
 
-bool Material::HasProperty(std::string_view property) const { return floats_.find(property) != floats_.end(); }
+bool Material::HasProperty(std::string_view property) const {
+  return floats_.find(property) != floats_.end();
+}
 
 std::shared_ptr<Material> Material::Instantiate() const {
   auto copy = std::make_shared<Material>(*this);

@@ -37,7 +37,7 @@ class ParticleSystem : public Component {
     float rateOverTime = 10;  // particles per second
   };
   EmissionModule emission;
-  double duration = 5;       // seconds of one cycle
+  double duration = 5;  // seconds of one cycle
   bool loop = true;
   double startLifetime = 5;  // seconds a particle lives
   bool playOnAwake = true;
@@ -85,9 +85,9 @@ class ParticleSystem : public Component {
   bool cycleOver() const { return stopRequested_ || (!loop && elapsed_ >= duration); }
 
   State state_ = State::Stopped;
-  double elapsed_ = 0;      // seconds since the cycle started
-  double lastEmit_ = 0;     // elapsed_ at the last moment of emission
-  double clearedAt_ = -1;   // elapsed_ of the last Clear; -1: none this cycle
+  double elapsed_ = 0;     // seconds since the cycle started
+  double lastEmit_ = 0;    // elapsed_ at the last moment of emission
+  double clearedAt_ = -1;  // elapsed_ of the last Clear; -1: none this cycle
   bool stopRequested_ = false;
   int playCount_ = 0;
 };

@@ -11,12 +11,15 @@ void Renderer::SetSharedMaterial(MaterialPtr material) {
 
 const MaterialPtr& Renderer::material() {
   if (!ownsMaterial_) {
-    sharedMaterial_ = sharedMaterial_ ? sharedMaterial_->Instantiate() : std::make_shared<Material>();
+    sharedMaterial_ =
+        sharedMaterial_ ? sharedMaterial_->Instantiate() : std::make_shared<Material>();
     ownsMaterial_ = true;
   }
   return sharedMaterial_;
 }
 
-bool Renderer::isVisible() const { return enabled() && gameObject() && gameObject()->activeInHierarchy(); }
+bool Renderer::isVisible() const {
+  return enabled() && gameObject() && gameObject()->activeInHierarchy();
+}
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/media/sprite.h"
 
-#include <pugixml.hpp>
-
 #include <filesystem>
+#include <pugixml.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
@@ -31,7 +30,9 @@ Color Sprite::PlaceholderColor(std::string_view name) {
     h ^= c;
     h *= 16777619u;
   }
-  auto channel = [&](int shift) { return 0.35f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.55f; };
+  auto channel = [&](int shift) {
+    return 0.35f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.55f;
+  };
   return {channel(0), channel(8), channel(16), 1};
 }
 
@@ -67,8 +68,8 @@ std::vector<SpritePtr> ReadAllSprites(const Resources& resources, std::string_vi
         continue;
       }
       s->picture = picture;
-      s->rect = {node.attribute("x").as_float(), node.attribute("y").as_float(), node.attribute("w").as_float(256),
-                 node.attribute("h").as_float(256)};
+      s->rect = {node.attribute("x").as_float(), node.attribute("y").as_float(),
+                 node.attribute("w").as_float(256), node.attribute("h").as_float(256)};
       out.push_back(std::move(s));
     }
     return out;

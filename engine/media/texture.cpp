@@ -18,7 +18,9 @@ std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
 // Signature, IHDR length and type, then width and height (big-endian).
 void ReadPngSize(const std::string& bytes, Texture& texture) {
   static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) return;
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+      bytes.compare(12, 4, "IHDR") != 0)
+    return;
   texture.width = static_cast<int>(BigEndian32(bytes, 16));
   texture.height = static_cast<int>(BigEndian32(bytes, 20));
 }

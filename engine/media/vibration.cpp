@@ -43,7 +43,9 @@ bool Vibration::IsVibrating() {
   return r.startedAt >= 0 && Now() < r.startedAt + r.seconds;
 }
 
-void Vibration::SetListener(std::function<void(double)> listener) { State().listener = std::move(listener); }
+void Vibration::SetListener(std::function<void(double)> listener) {
+  State().listener = std::move(listener);
+}
 
 void Vibration::Reset() { State() = Record{}; }
 

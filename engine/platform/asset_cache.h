@@ -34,7 +34,8 @@ class AssetCache {
       std::weak_ptr<T> weak = asset;
       inUse = [weak] { return weak.use_count() > 1; };
     }
-    entries_[std::move(key)] = Entry{std::shared_ptr<const void>(std::move(asset)), std::move(inUse)};
+    entries_[std::move(key)] =
+        Entry{std::shared_ptr<const void>(std::move(asset)), std::move(inUse)};
   }
 
   // Drops every asset nothing else refers to; answers how many.

@@ -45,11 +45,13 @@ std::string ArgsToString(std::span<const NativeArg> args) {
   return out;
 }
 
-ActivityHandle::ActivityHandle(std::shared_ptr<NativeActivity> activity) : activity_(std::move(activity)) {
+ActivityHandle::ActivityHandle(std::shared_ptr<NativeActivity> activity)
+    : activity_(std::move(activity)) {
   if (activity_) ++activity_->handles_;
 }
 
-ActivityHandle::ActivityHandle(ActivityHandle&& other) noexcept : activity_(std::move(other.activity_)) {}
+ActivityHandle::ActivityHandle(ActivityHandle&& other) noexcept
+    : activity_(std::move(other.activity_)) {}
 
 ActivityHandle& ActivityHandle::operator=(ActivityHandle&& other) noexcept {
   if (this != &other) {
@@ -65,14 +67,16 @@ void ActivityHandle::Release() {
   activity_.reset();
 }
 
-bool ActivityHandle::Call(std::string_view method, const NativeArgs& args, std::string* failure) const {
+bool ActivityHandle::Call(std::string_view method, const NativeArgs& args,
+                          std::string* failure) const {
   auto fail = [&](std::string why) {
     if (failure) *failure = std::move(why);
     return false;
   };
   if (!activity_) return fail("no activity");
   try {
-    if (!activity_->Invoke(method, args)) return fail("no method " + std::string(method) + "(" + ArgsToString(args) + ")");
+    if (!activity_->Invoke(method, args))
+      return fail("no method " + std::string(method) + "(" + ArgsToString(args) + ")");
     return true;
   } catch (const std::exception& e) {
     return fail(std::string(method) + " failed: " + e.what());

@@ -17,8 +17,8 @@
 
 #include <atomic>
 #include <concepts>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,18 +57,20 @@ class NativeArg {
   NativeArg(NativeObjectPtr v) : value_(std::move(v)) {}
   // Only a real bool: a stray pointer must not turn into one.
   template <class B>
-    requires std::same_as<B, bool>
-  NativeArg(B v) : value_(v) {}
+  requires std::same_as<B, bool> NativeArg(B v) : value_(v) {}
 
   Kind kind() const { return static_cast<Kind>(value_.index()); }
   // The value when it has that type, else null.
   template <class T>
-  const T* Get() const { return std::get_if<T>(&value_); }
+  const T* Get() const {
+    return std::get_if<T>(&value_);
+  }
   // Strings as they are, numbers in decimal, bools as true/false.
   std::string ToString() const;
 
  private:
-  std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, NativeObjectPtr> value_;
+  std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, NativeObjectPtr>
+      value_;
 };
 
 using NativeArgs = std::vector<NativeArg>;
@@ -117,7 +119,8 @@ class ActivityHandle {
   // false for an empty handle, a method the activity lacks and a method
   // that threw (nothing escapes). `failure`, when given, receives why.
   // Logs nothing: callers that care log their own text.
-  bool Call(std::string_view method, const NativeArgs& args = {}, std::string* failure = nullptr) const;
+  bool Call(std::string_view method, const NativeArgs& args = {},
+            std::string* failure = nullptr) const;
 
  private:
   void Release();

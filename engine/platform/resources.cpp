@@ -48,8 +48,8 @@ bool Resources::IsSafePath(std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t slash = path.find('/', start);
-    const std::string_view segment =
-        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view segment = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (!IsSafeName(segment)) return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
@@ -63,8 +63,8 @@ bool Resources::CheckPath(std::string_view path) const {
   return false;
 }
 
-std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
-                                                        const std::vector<std::string>& extensions) const {
+std::optional<std::filesystem::path> Resources::Resolve(
+    std::string_view path, const std::vector<std::string>& extensions) const {
   if (!CheckPath(path)) return std::nullopt;
   const std::filesystem::path base = root_ / std::filesystem::path(std::string(path));
   for (const std::string& ext : extensions) {

@@ -25,7 +25,8 @@ class Resources {
   std::optional<std::string> LoadText(std::string_view path) const;
   // The bytes of a file with one of the given extensions (".png", ...), or
   // of the exact path when it has an extension of its own.
-  std::optional<std::string> LoadBytes(std::string_view path, const std::vector<std::string>& extensions) const;
+  std::optional<std::string> LoadBytes(std::string_view path,
+                                       const std::vector<std::string>& extensions) const;
   // The file a path resolves to, or nothing.
   std::optional<std::filesystem::path> Resolve(std::string_view path,
                                                const std::vector<std::string>& extensions) const;

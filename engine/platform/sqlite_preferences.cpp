@@ -27,7 +27,9 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file_(std::mo
     std::filesystem::remove(side, ec);
   }
   if (!Open() || !Load()) {
-    LogError("Preferences store " + file_.string() + " cannot be opened; changes will not be saved");
+    LogError("Preferences store " + file_.string() +
+             " cannot be opened; changes will not be saved");
     Close();
   }
 }
@@ -55,15 +58,15 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file_(std::mo
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
 bool SqlitePreferences::Open() {
-  if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+  if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      nullptr) != SQLITE_OK)
     return false;
   sqlite3_busy_timeout(db_, 2000);
-  return Exec(db_, "PRAGMA synchronous=FULL;") &&
-         Exec(db_,
-              "CREATE TABLE IF NOT EXISTS prefs ("
-              " key TEXT PRIMARY KEY NOT NULL,"
-              " kind INTEGER NOT NULL,"
-              " value)");
+  return Exec(db_, "PRAGMA synchronous=FULL;") && Exec(db_,
+                                                       "CREATE TABLE IF NOT EXISTS prefs ("
+                                                       " key TEXT PRIMARY KEY NOT NULL,"
+                                                       " kind INTEGER NOT NULL,"
+                                                       " value)");
 }
 
 bool SqlitePreferences::Load() {
@@ -74,8 +77,12 @@ bool SqlitePreferences::Load() {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
     if (!key) continue;
     switch (sqlite3_column_int(select.get(), 1)) {
-      case kInt: values_[key] = sqlite3_column_int(select.get(), 2); break;
-      case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(select.get(), 2)); break;
+      case kInt:
+        values_[key] = sqlite3_column_int(select.get(), 2);
+        break;
+      case kFloat:
+        values_[key] = static_cast<float>(sqlite3_column_double(select.get(), 2));
+        break;
       default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
         values_[key] = std::string(text ? text : "");

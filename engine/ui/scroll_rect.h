@@ -10,9 +10,9 @@
 // Every change of position notifies onValueChanged with (horizontal,
 // vertical), as a drag does.
 
+#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/component.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {

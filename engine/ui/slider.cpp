@@ -34,7 +34,9 @@ void Slider::SetValueWithoutNotify(float value) { Assign(value); }
 
 float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
 
-void Slider::SetNormalizedValue(float t) { SetValue(min_ + std::clamp(t, 0.0f, 1.0f) * (max_ - min_)); }
+void Slider::SetNormalizedValue(float t) {
+  SetValue(min_ + std::clamp(t, 0.0f, 1.0f) * (max_ - min_));
+}
 
 bool Slider::Drag(float value) {
   if (!CanBeOperated()) return false;

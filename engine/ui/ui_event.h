@@ -31,8 +31,10 @@ class UiEvent {
   // ---- Listeners ---------------------------------------------------------------
   // Appends a listener and answers its index. The label names the action in
   // tree dumps ("MenuManager.OpenOptions"); it has no effect on the call.
-  int AddListener(Listener listener, ListenerState state = ListenerState::RuntimeOnly, std::string label = {}) {
-    entries_.push_back(std::make_shared<Entry>(Entry{std::move(listener), state, std::move(label)}));
+  int AddListener(Listener listener, ListenerState state = ListenerState::RuntimeOnly,
+                  std::string label = {}) {
+    entries_.push_back(
+        std::make_shared<Entry>(Entry{std::move(listener), state, std::move(label)}));
     return static_cast<int>(entries_.size()) - 1;
   }
   // Removes the listener at `index`; later listeners move up by one.

@@ -18,12 +18,18 @@ namespace {
 
 using Kind = engine::NativeArg::Kind;
 
-const std::string& Str(std::span<const engine::NativeArg> args, std::size_t i) { return *args[i].Get<std::string>(); }
-std::int32_t Int(std::span<const engine::NativeArg> args, std::size_t i) { return *args[i].Get<std::int32_t>(); }
+const std::string& Str(std::span<const engine::NativeArg> args, std::size_t i) {
+  return *args[i].Get<std::string>();
+}
+std::int32_t Int(std::span<const engine::NativeArg> args, std::size_t i) {
+  return *args[i].Get<std::int32_t>();
+}
 
 bool IsReward(std::string_view action) {
-  return std::equal(action.begin(), action.end(), std::string_view("reward").begin(), std::string_view("reward").end(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return std::equal(action.begin(), action.end(), std::string_view("reward").begin(),
+                    std::string_view("reward").end(), [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) == b;
+                    });
 }
 
 // Logs and throws: the game's call answers false.
@@ -34,7 +40,8 @@ bool IsReward(std::string_view action) {
 
 // One analytics line per event, whatever the event text holds.
 std::string OneLine(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return text;
 }
 
@@ -43,13 +50,19 @@ std::string OneLine(std::string text) {
 DesktopActivity::DesktopActivity(engine::Runtime& runtime)
     : runtime_(runtime), notifications_(runtime.dataFolder() / "notifications.xml") {}
 
-std::filesystem::path DesktopActivity::analyticsFile() const { return runtime_.dataFolder() / "analytics.log"; }
-std::filesystem::path DesktopActivity::galleryFolder() const { return runtime_.dataFolder() / "Gallery"; }
+std::filesystem::path DesktopActivity::analyticsFile() const {
+  return runtime_.dataFolder() / "analytics.log";
+}
+std::filesystem::path DesktopActivity::galleryFolder() const {
+  return runtime_.dataFolder() / "Gallery";
+}
 
 std::span<const DesktopActivity::MethodEntry> DesktopActivity::Methods() {
   static const MethodEntry kMethods[] = {
       {"flurryAnalytics", {Kind::String}, &DesktopActivity::FlurryAnalytics},
-      {"sendNotification", {Kind::String, Kind::Int, Kind::Int}, &DesktopActivity::SendNotification},
+      {"sendNotification",
+       {Kind::String, Kind::Int, Kind::Int},
+       &DesktopActivity::SendNotification},
       {"cancelNotification", {Kind::Int}, &DesktopActivity::CancelNotification},
       {"isActionLoaded", {Kind::String}, &DesktopActivity::IsActionLoaded},
       {"startAction", {Kind::String}, &DesktopActivity::StartAction},
@@ -69,8 +82,8 @@ bool DesktopActivity::Invoke(std::string_view method, std::span<const engine::Na
     (this->*m.handler)(args);
     return true;
   }
-  engine::LogWarning("DesktopActivity: no method " + std::string(method) + " taking (" + engine::ArgsToString(args) +
-                     ")");
+  engine::LogWarning("DesktopActivity: no method " + std::string(method) + " taking (" +
+                     engine::ArgsToString(args) + ")");
   return false;
 }
 
@@ -87,7 +100,8 @@ void DesktopActivity::FlurryAnalytics(std::span<const engine::NativeArg> args) {
 // ---- Reminders -----------------------------------------------------------------------
 
 void DesktopActivity::SendNotification(std::span<const engine::NativeArg> args) {
-  const NotificationStore::Entry entry{Int(args, 2), Str(args, 0), clock() + std::chrono::seconds(Int(args, 1))};
+  const NotificationStore::Entry entry{Int(args, 2), Str(args, 0),
+                                       clock() + std::chrono::seconds(Int(args, 1))};
   if (!notifications_.Schedule(entry)) Fail("could not keep reminder " + std::to_string(entry.id));
 }
 
@@ -131,7 +145,8 @@ void DesktopActivity::SaveToSD(std::span<const engine::NativeArg> args) {
   if (!std::filesystem::is_regular_file(source, ec)) Fail("no picture at " + source.string());
   const std::filesystem::path folder = galleryFolder() / album;
   if (!engine::EnsureFolder(folder)) Fail("no gallery folder " + folder.string());
-  std::filesystem::copy_file(source, folder / file, std::filesystem::copy_options::overwrite_existing, ec);
+  std::filesystem::copy_file(source, folder / file,
+                             std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) Fail("could not copy " + source.string() + " to the gallery: " + ec.message());
   engine::Log("DesktopActivity: saved " + file + " to " + folder.string());
 }

@@ -38,7 +38,7 @@
 namespace engine {
 class Runtime;
 class GameObject;
-}
+}  // namespace engine
 
 namespace velmora {
 

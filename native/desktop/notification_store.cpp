@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <pugixml.hpp>
 #include <sstream>
 #include <system_error>
-
-#include <pugixml.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -19,10 +18,11 @@ void SetAside(const std::filesystem::path& file, const std::string& why) {
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
   if (ec)
-    engine::LogError(file.string() + " is damaged (" + why + ") and could not be set aside: " + ec.message());
+    engine::LogError(file.string() + " is damaged (" + why +
+                     ") and could not be set aside: " + ec.message());
   else
-    engine::LogWarning(file.string() + " is damaged (" + why + "); set aside as " + aside.filename().string() +
-                       ", reminders start afresh");
+    engine::LogWarning(file.string() + " is damaged (" + why + "); set aside as " +
+                       aside.filename().string() + ", reminders start afresh");
 }
 
 std::optional<std::int32_t> ParseId(std::string_view text) {
@@ -53,7 +53,8 @@ std::vector<NotificationStore::Entry> NotificationStore::Load() const {
     const auto id = ParseId(n.attribute("id").value());
     const auto due = ParseUtc(n.attribute("due").value());
     if (!id || !due) {
-      engine::LogWarning(file_.filename().string() + ": a reminder without a usable id or due time was dropped");
+      engine::LogWarning(file_.filename().string() +
+                         ": a reminder without a usable id or due time was dropped");
       continue;
     }
     out.push_back({*id, n.text().get(), *due});

@@ -61,12 +61,14 @@ void ActorClothesControl::ChangeClothes(std::string_view id) {
   if (outfitOption == 1) {
     predefinedEquipped = false;
     engine::Log("Upadam u custom");
-    if (selectedclothes >= 0 && static_cast<size_t>(selectedclothes) < clothes.size() && clothes[selectedclothes])
+    if (selectedclothes >= 0 && static_cast<size_t>(selectedclothes) < clothes.size() &&
+        clothes[selectedclothes])
       clothes[static_cast<size_t>(selectedclothes)]->Dequip();
     if (!currentOutfit.empty()) return;
     if (currentlyEquipped.size() < kSlotCount || currentColors.size() < kSlotCount) {
-      engine::LogWarning("ActorClothesControl: the saved outfit has " + std::to_string(currentlyEquipped.size()) +
-                         " parts and " + std::to_string(currentColors.size()) +
+      engine::LogWarning("ActorClothesControl: the saved outfit has " +
+                         std::to_string(currentlyEquipped.size()) + " parts and " +
+                         std::to_string(currentColors.size()) +
                          " colours, not five; missing parts are number 0 in white");
       currentlyEquipped.resize(kSlotCount, 0);
       currentColors.resize(kSlotCount, engine::Color::White());
@@ -80,7 +82,8 @@ void ActorClothesControl::ChangeClothes(std::string_view id) {
   } else if (outfitOption == 0) {
     int index = 0;
     if (!ParseIndex(id, index)) {
-      engine::LogWarning("ActorClothesControl: outfit number \"" + std::string(id) + "\" is not a number");
+      engine::LogWarning("ActorClothesControl: outfit number \"" + std::string(id) +
+                         "\" is not a number");
       return;
     }
     predefinedEquipped = true;
@@ -90,8 +93,8 @@ void ActorClothesControl::ChangeClothes(std::string_view id) {
     engine::Log("Upadam u predefinisane");
     selectedclothes = index;
     if (index < 0 || static_cast<size_t>(index) >= clothes.size())
-      engine::LogWarning("ActorClothesControl: there is no predefined outfit " + std::string(id) + " (" +
-                         std::to_string(clothes.size()) + " outfits); none is shown");
+      engine::LogWarning("ActorClothesControl: there is no predefined outfit " + std::string(id) +
+                         " (" + std::to_string(clothes.size()) + " outfits); none is shown");
     for (size_t i = 0; i < clothes.size(); ++i) {
       if (!clothes[i]) continue;
       if (static_cast<int>(i) == index)
@@ -106,11 +109,16 @@ void ActorClothesControl::ChangeClothes(std::string_view id) {
 
 const std::vector<PieceList>& ActorClothesControl::SlotTable(int k) const {
   switch (k) {
-    case 1: return predefinedJackets;
-    case 2: return predefinedTops;
-    case 3: return predefinedBottoms;
-    case 4: return predefinedScarfs;
-    default: return predefinedDresses;
+    case 1:
+      return predefinedJackets;
+    case 2:
+      return predefinedTops;
+    case 3:
+      return predefinedBottoms;
+    case 4:
+      return predefinedScarfs;
+    default:
+      return predefinedDresses;
   }
 }
 
@@ -118,7 +126,8 @@ PieceList ActorClothesControl::EquipClothes(int k, int id, const engine::Color& 
   const std::vector<PieceList>& table = SlotTable(k);
   if (id < 0 || static_cast<size_t>(id) >= table.size() || !table[static_cast<size_t>(id)]) {
     engine::LogWarning(std::string("ActorClothesControl: there is no ") + SlotName(k) + " number " +
-                       std::to_string(id) + " (" + std::to_string(table.size()) + " in the table); the slot stays empty");
+                       std::to_string(id) + " (" + std::to_string(table.size()) +
+                       " in the table); the slot stays empty");
     return MakePieceList();
   }
   const PieceList& part = table[static_cast<size_t>(id)];
@@ -132,31 +141,36 @@ void ActorClothesControl::AddRemoveClothes(std::string_view /*id*/, bool /*add*/
 
 // ---- Jewellery and glasses -------------------------------------------------------------
 
-void ActorClothesControl::ShowOnly(std::vector<engine::Ref<engine::GameObject>>& items, std::string_view id,
-                                   const char* what) {
+void ActorClothesControl::ShowOnly(std::vector<engine::Ref<engine::GameObject>>& items,
+                                   std::string_view id, const char* what) {
   int index = 0;
   if (!ParseIndex(id, index)) {
-    engine::LogWarning(std::string("ActorClothesControl: ") + what + " number \"" + std::string(id) +
-                       "\" is not a number; nothing changes");
+    engine::LogWarning(std::string("ActorClothesControl: ") + what + " number \"" +
+                       std::string(id) + "\" is not a number; nothing changes");
     return;
   }
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i]) items[i]->SetActive(static_cast<int>(i) == index);
 }
 
-void ActorClothesControl::ChangeEarrings(std::string_view id) { ShowOnly(earrings, id, "earrings"); }
+void ActorClothesControl::ChangeEarrings(std::string_view id) {
+  ShowOnly(earrings, id, "earrings");
+}
 void ActorClothesControl::ChangeGlasses(std::string_view id) { ShowOnly(glasses, id, "glasses"); }
-void ActorClothesControl::ChangeNecklaces(std::string_view id) { ShowOnly(necklaces, id, "necklace"); }
+void ActorClothesControl::ChangeNecklaces(std::string_view id) {
+  ShowOnly(necklaces, id, "necklace");
+}
 
 // ---- Messages ---------------------------------------------------------------------------
 
 bool ActorClothesControl::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using M = engine::Method<ActorClothesControl>;
   static constexpr M kMethods[] = {
-      {"ClothesSettingFunc", [](ActorClothesControl& c, const engine::MessageArg&) { c.ClothesSettingFunc(); }},
+      {"ClothesSettingFunc",
+       [](ActorClothesControl& c, const engine::MessageArg&) { c.ClothesSettingFunc(); }},
       {"PaintClothes", [](ActorClothesControl& c, const engine::MessageArg&) { c.PaintClothes(); }},
-      {"ChangeClothes",
-       [](ActorClothesControl& c, const engine::MessageArg& x) { c.ChangeClothes(engine::ArgString(x)); }},
+      {"ChangeClothes", [](ActorClothesControl& c,
+                           const engine::MessageArg& x) { c.ChangeClothes(engine::ArgString(x)); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

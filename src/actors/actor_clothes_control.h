@@ -55,12 +55,13 @@ class ActorClothesControl : public engine::Component {
   // ---- Fields (editor fields first) ------------------------------------------------
   std::vector<PieceList> clothes;
   std::vector<engine::Ref<engine::GameObject>> earrings, necklaces, glasses;
-  std::vector<PieceList> predefinedDresses, predefinedJackets, predefinedTops, predefinedBottoms, predefinedScarfs;
+  std::vector<PieceList> predefinedDresses, predefinedJackets, predefinedTops, predefinedBottoms,
+      predefinedScarfs;
   std::vector<PieceList> currentOutfit;  // the five slots once dressed
   PieceList equippedDress, equippedJacket, equippedTop, equippedBottom, equippedScarf;
   std::vector<engine::Ref<engine::GameObject>> coatRemoveObjects;
-  int outfitOption = 1;                   // 0 predefined, 1 custom
-  std::vector<int> currentlyEquipped;     // custom part number per slot
+  int outfitOption = 1;                      // 0 predefined, 1 custom
+  std::vector<int> currentlyEquipped;        // custom part number per slot
   std::vector<engine::Color> currentColors;  // custom tint per slot
   std::vector<PieceList> previousOutfit;
   bool predefinedEquipped = false;
@@ -75,7 +76,8 @@ class ActorClothesControl : public engine::Component {
   void Start() override;
 
  private:
-  void ShowOnly(std::vector<engine::Ref<engine::GameObject>>& items, std::string_view id, const char* what);
+  void ShowOnly(std::vector<engine::Ref<engine::GameObject>>& items, std::string_view id,
+                const char* what);
 };
 
 // SpecialPants: sits on a covering garment (a long coat, a gown) and hides

@@ -21,10 +21,13 @@ constexpr std::string_view kTalkOn = "ChangeSingleWeightSmoothON";
 constexpr std::string_view kTalkOff = "ChangeSingleWeightSmoothOFF";
 constexpr std::string_view kSingleRoutine = "ChangeSingleWeightSmooth";
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
 
 void RemoveAll(std::string& s, std::string_view what) {
-  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what)) s.erase(at, what.size());
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what))
+    s.erase(at, what.size());
 }
 
 std::string EmotionName(ActorEmotion e) {
@@ -72,8 +75,8 @@ void ActorControl::Awake() {
     myActorData = ActorData();
     myActorData.name = key;
     hasActorData = false;
-    engine::LogWarning("ActorControl: the story book has no actor \"" + key + "\" for object " + objectName +
-                       "; it shows no emotions");
+    engine::LogWarning("ActorControl: the story book has no actor \"" + key + "\" for object " +
+                       objectName + "; it shows no emotions");
   }
 }
 
@@ -164,7 +167,8 @@ void ActorControl::SetEmoLayer(std::string_view layerName, float w) {
   if (!anim) return;
   const int index = anim->GetLayerIndex(layerName);
   if (index < 0) {
-    engine::LogWarning("ActorControl: " + gameObject()->name() + " has no animation layer " + std::string(layerName));
+    engine::LogWarning("ActorControl: " + gameObject()->name() + " has no animation layer " +
+                       std::string(layerName));
     return;
   }
   anim->SetLayerWeight(index, w);
@@ -213,8 +217,8 @@ void ActorControl::SetHair(const HairType* hairType) {
     return;
   }
   auto isPart = [&](const std::string& n, std::string_view suffix) {
-    return n == hairType->back + std::string(suffix) || n == hairType->front + std::string(suffix) ||
-           n == hairType->side + std::string(suffix);
+    return n == hairType->back + std::string(suffix) ||
+           n == hairType->front + std::string(suffix) || n == hairType->side + std::string(suffix);
   };
   for (const auto& g : listHair)
     if (g) g->SetActive(isPart(g->name(), ""));
@@ -332,7 +336,8 @@ void ActorControl::SetClothesColor(int opt, const engine::Color& col) {
   if (c.currentColors.size() < ActorClothesControl::kSlotCount)
     c.currentColors.resize(ActorClothesControl::kSlotCount, engine::Color::White());
   c.currentColors[static_cast<size_t>(opt)] = col;
-  if (static_cast<size_t>(opt) < c.currentOutfit.size() && c.currentOutfit[static_cast<size_t>(opt)])
+  if (static_cast<size_t>(opt) < c.currentOutfit.size() &&
+      c.currentOutfit[static_cast<size_t>(opt)])
     c.currentOutfit[static_cast<size_t>(opt)]->Paint(col);
 }
 
@@ -373,7 +378,8 @@ void ActorControl::SetDefaultActorMe() {
 
 void ActorControl::SetRealClothesActorMe(std::string_view /*type*/) { SetDefaultActorMe(); }
 
-// ---- Stage ---------------------------------------------------------------------------------------
+// ---- Stage
+// ---------------------------------------------------------------------------------------
 
 void ActorControl::ResetLocalPosition() { transform().localPosition = startPosition; }
 
@@ -402,26 +408,39 @@ void ActorControl::SetHiroHelmet(std::string_view onOff) {
     engine::LogWarning("ActorControl: Hiro has no " + std::string(kHelmet));
 }
 
-// ---- Messages --------------------------------------------------------------------------------------
+// ---- Messages
+// --------------------------------------------------------------------------------------
 
 bool ActorControl::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using M = engine::Method<ActorControl>;
   static constexpr M kMethods[] = {
-      {"ChangeEmotion", [](ActorControl& a, const engine::MessageArg& x) { a.ChangeEmotion(engine::ArgString(x)); }},
+      {"ChangeEmotion",
+       [](ActorControl& a, const engine::MessageArg& x) { a.ChangeEmotion(engine::ArgString(x)); }},
       {"SetTriggerAfter", [](ActorControl& a, const engine::MessageArg&) { a.SetTriggerAfter(); }},
-      {"Talk", [](ActorControl& a, const engine::MessageArg& x) { a.Talk(engine::ArgInt(x) != 0); }},
+      {"Talk",
+       [](ActorControl& a, const engine::MessageArg& x) { a.Talk(engine::ArgInt(x) != 0); }},
       {"HandInPocket", [](ActorControl& a, const engine::MessageArg&) { a.HandInPocket(); }},
-      {"ResetLocalPosition", [](ActorControl& a, const engine::MessageArg&) { a.ResetLocalPosition(); }},
-      {"SetMeBowWepon", [](ActorControl& a, const engine::MessageArg& x) { a.SetMeBowWepon(engine::ArgString(x)); }},
-      {"SetHiroHelmet", [](ActorControl& a, const engine::MessageArg& x) { a.SetHiroHelmet(engine::ArgString(x)); }},
-      {"SetClothes", [](ActorControl& a, const engine::MessageArg& x) { a.SetClothes(engine::ArgString(x)); }},
+      {"ResetLocalPosition",
+       [](ActorControl& a, const engine::MessageArg&) { a.ResetLocalPosition(); }},
+      {"SetMeBowWepon",
+       [](ActorControl& a, const engine::MessageArg& x) { a.SetMeBowWepon(engine::ArgString(x)); }},
+      {"SetHiroHelmet",
+       [](ActorControl& a, const engine::MessageArg& x) { a.SetHiroHelmet(engine::ArgString(x)); }},
+      {"SetClothes",
+       [](ActorControl& a, const engine::MessageArg& x) { a.SetClothes(engine::ArgString(x)); }},
       {"SetTestActor", [](ActorControl& a, const engine::MessageArg&) { a.SetTestActor(); }},
       {"RefreshTalk", [](ActorControl& a, const engine::MessageArg&) { a.RefreshTalk(); }},
       {"SetTestHairType", [](ActorControl& a, const engine::MessageArg&) { a.SetTestHairType(); }},
-      {"SetTestAccessories", [](ActorControl& a, const engine::MessageArg&) { a.SetTestAccessories(); }},
-      {"SetTestEmo", [](ActorControl& a, const engine::MessageArg& x) { a.SetTestEmo(engine::ArgObject(x)); }},
-      {"SetTestClothes", [](ActorControl& a, const engine::MessageArg& x) { a.SetTestClothes(engine::ArgObject(x)); }},
-      {"TestTalk", [](ActorControl& a, const engine::MessageArg& x) { a.TestTalk(engine::ArgObject(x)); }},
+      {"SetTestAccessories",
+       [](ActorControl& a, const engine::MessageArg&) { a.SetTestAccessories(); }},
+      {"SetTestEmo",
+       [](ActorControl& a, const engine::MessageArg& x) { a.SetTestEmo(engine::ArgObject(x)); }},
+      {"SetTestClothes",
+       [](ActorControl& a, const engine::MessageArg& x) {
+         a.SetTestClothes(engine::ArgObject(x));
+       }},
+      {"TestTalk",
+       [](ActorControl& a, const engine::MessageArg& x) { a.TestTalk(engine::ArgObject(x)); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

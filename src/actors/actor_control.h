@@ -102,7 +102,7 @@ class ActorControl : public engine::Component {
   std::vector<std::string> listEmoCurrent;
   std::vector<std::string> listEmoToChange;
   std::vector<engine::Ref<engine::GameObject>> listHeadWear;  // editor
-  bool isMan = false;                                          // editor
+  bool isMan = false;                                         // editor
   engine::Ref<engine::Animator> anim;
   engine::Vec3 startPosition;
   ActorData myActorData;
@@ -110,7 +110,7 @@ class ActorControl : public engine::Component {
   float speed = 4;
   std::string singleLayer = "none";
   float singleLayerSpeed = 1;
-  engine::Ref<ActorClothesControl> actorClothesControl;  // editor
+  engine::Ref<ActorClothesControl> actorClothesControl;      // editor
   engine::MaterialPtr hairVivid, hairHard, defaultMaterial;  // editor
   std::vector<engine::Ref<engine::GameObject>> listHair;
   std::vector<engine::Ref<engine::GameObject>> listHairOmbre;

@@ -14,9 +14,9 @@ namespace {
 
 // The clothes ids the test button steps through: 1→2→3→4→5→7, 6→7, 7→8→0→1.
 std::string NextTestClothes(const std::string& id) {
-  static const std::pair<const char*, const char*> kCycle[] = {{"0", "1"}, {"1", "2"}, {"2", "3"}, {"3", "4"},
-                                                                {"4", "5"}, {"5", "7"}, {"6", "7"}, {"7", "8"},
-                                                                {"8", "0"}};
+  static const std::pair<const char*, const char*> kCycle[] = {{"0", "1"}, {"1", "2"}, {"2", "3"},
+                                                               {"3", "4"}, {"4", "5"}, {"5", "7"},
+                                                               {"6", "7"}, {"7", "8"}, {"8", "0"}};
   for (const auto& [from, to] : kCycle)
     if (id == from) return to;
   return {};
@@ -66,7 +66,8 @@ void ActorControl::SetTestClothes(engine::GameObject* b) {
   const std::string id = b->name();
   const std::string next = NextTestClothes(id);
   if (next.empty()) {
-    engine::LogWarning("ActorControl: the clothes test button is named \"" + id + "\", not an id from 0 to 8");
+    engine::LogWarning("ActorControl: the clothes test button is named \"" + id +
+                       "\", not an id from 0 to 8");
     return;
   }
   SetClothes(id);
@@ -75,10 +76,12 @@ void ActorControl::SetTestClothes(engine::GameObject* b) {
 
 void ActorControl::SetTestHairType() {
   if (!GlobalVariables::storyBook) return;
-  if (listTestHairType.empty()) listTestHairType = ConsecutiveIds(GlobalVariables::storyBook->dicHairType);
+  if (listTestHairType.empty())
+    listTestHairType = ConsecutiveIds(GlobalVariables::storyBook->dicHairType);
   if (listTestHairType.empty()) return;
   countHairType = (countHairType + 1) % static_cast<int>(listTestHairType.size());
-  SetHair(GlobalVariables::storyBook->GetHairType(listTestHairType[static_cast<size_t>(countHairType)]));
+  SetHair(GlobalVariables::storyBook->GetHairType(
+      listTestHairType[static_cast<size_t>(countHairType)]));
 }
 
 void ActorControl::SetTestAccessories() {
@@ -87,8 +90,8 @@ void ActorControl::SetTestAccessories() {
     listTestAccessories = ConsecutiveIds(GlobalVariables::storyBook->dicHairAccessories);
   if (listTestAccessories.empty()) return;
   countAccessories = (countAccessories + 1) % static_cast<int>(listTestAccessories.size());
-  SetAccessories(
-      GlobalVariables::storyBook->GetHairAccessories(listTestAccessories[static_cast<size_t>(countAccessories)]));
+  SetAccessories(GlobalVariables::storyBook->GetHairAccessories(
+      listTestAccessories[static_cast<size_t>(countAccessories)]));
 }
 
 void ActorControl::TestTalk(engine::GameObject* b) {

@@ -44,14 +44,17 @@ engine::Animator* AnimatorOf(engine::GameObject* object) {
 // Closes an object that has an open/close animation; objects without one
 // (the text holder, plain props) are left alone rather than logged each line.
 void CloseIfAnimated(engine::GameObject* object) {
-  if (engine::Animator* animator = AnimatorOf(object)) MenuManager::PlayStopSingleAnimaton(animator);
+  if (engine::Animator* animator = AnimatorOf(object))
+    MenuManager::PlayStopSingleAnimaton(animator);
 }
 
 void Trigger(engine::GameObject* object, std::string_view trigger) {
   if (engine::Animator* animator = AnimatorOf(object)) animator->SetTrigger(trigger);
 }
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
 
 // Opaque, touchable and interactive: the state the text holder needs to take taps.
 void MakeFullyUsable(engine::GameObject& object) {
@@ -110,7 +113,8 @@ void ActorManager::InitializeActorManager() {
 void ActorManager::SetStartActorText() {
   engine::Runtime& rt = runtime();
   if (engine::GameObject* actors = rt.Find("Actors", true))
-    for (int i = 0; i < actors->childCount(); ++i) actors->GetChild(i)->transform().localPosition = kOutOfFrame;
+    for (int i = 0; i < actors->childCount(); ++i)
+      actors->GetChild(i)->transform().localPosition = kOutOfFrame;
   engine::GameObject* actorText = rt.Find(kActorTextPath, true);
   if (!actorText) return;
   if (TextBox* box = FindTextBox()) box->SetPosition(actorText);
@@ -189,7 +193,8 @@ void ActorManager::ShowCanvasActor(const std::string& key, engine::GameObject& o
   SetActorTextAlpha(!data || data->isTextOnMe ? 0.f : 1.f);
   std::string& framed = GlobalVariables::actorToShow;
   if (framed != "null") {
-    const std::string_view move = framed == "Me" ? "Left" : (currentActor != "Me" ? "RightOld" : "Left");
+    const std::string_view move =
+        framed == "Me" ? "Left" : (currentActor != "Me" ? "RightOld" : "Left");
     framed = "null";
     // The camera only leaves the cast here; the canvas actor's own opening starts the text.
     if (engine::Animator* camera = AnimatorOf(actorCamera.get()))
@@ -213,7 +218,8 @@ void ActorManager::FireCameraMove(std::string_view move) {
   if (engine::GameObject* actors = runtime().Find("Actors", true)) {
     for (int i = 0; i < actors->childCount(); ++i) {
       engine::GameObject* slot = actors->GetChild(i);
-      slot->transform().localPosition = slot->name() == GlobalVariables::actorToShow ? engine::Vec3{} : kOutOfFrame;
+      slot->transform().localPosition =
+          slot->name() == GlobalVariables::actorToShow ? engine::Vec3{} : kOutOfFrame;
     }
   }
   StartTextNow();
@@ -262,8 +268,10 @@ void ActorManager::SetActor(const Line& _line) {
   }
 }
 
-void ActorManager::SetEmotionPicture(const Line& line, engine::GameObject& object, const ActorData& data) {
-  engine::SpritePtr sprite = GlobalVariables::GetSpriteEmotion(std::string(GlobalEnum::GetName(line.emotion)), data);
+void ActorManager::SetEmotionPicture(const Line& line, engine::GameObject& object,
+                                     const ActorData& data) {
+  engine::SpritePtr sprite =
+      GlobalVariables::GetSpriteEmotion(std::string(GlobalEnum::GetName(line.emotion)), data);
   engine::GameObject* holder = object.Find("emotion", true);
   engine::Image* image = holder ? holder->GetComponent<engine::Image>() : nullptr;
   if (!image) {
@@ -312,7 +320,8 @@ void ActorManager::SetNamePlate(const std::string& name) {
       if (name == "Puppy") shown = GlobalVariables::strDogName;
     }
     shown = TextBox::ReplaceNames(shown);
-    if (LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage)) shown = TextShaper::Fix(shown, false, false);
+    if (LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage))
+      shown = TextShaper::Fix(shown, false, false);
     if (label) label->text = shown;
     if (!firstSetName) {
       lastActorName = shown;
@@ -515,7 +524,8 @@ void ActorManager::AnimationActor(engine::GameObject* currActor) {
     }
   } else if (value == "LaylaMaramaOn" || value == "LaylaMaramaOff") {
     engine::GameObject* layla = GetActor("Layla");
-    engine::GameObject* scarf = layla ? layla->Find("AnimaHolder/Layla/Sprites/LaylaScarf", true) : nullptr;
+    engine::GameObject* scarf =
+        layla ? layla->Find("AnimaHolder/Layla/Sprites/LaylaScarf", true) : nullptr;
     auto* mesh = scarf ? scarf->GetComponent<engine::SkinnedSpriteMesh>() : nullptr;
     if (mesh) mesh->SetEnabled(value == "LaylaMaramaOn");
     done = true;  // any actor may ask; a stage without the scarf shows nothing
@@ -528,7 +538,8 @@ void ActorManager::AnimationActor(engine::GameObject* currActor) {
       done = true;
     }
   }
-  if (!done) engine::LogError("Neodgovarajuci format funkcije : " + value + " - za Glumca: " + name);
+  if (!done)
+    engine::LogError("Neodgovarajuci format funkcije : " + value + " - za Glumca: " + name);
 }
 
 void ActorManager::AnimationActorStop(engine::GameObject* currActor) {
@@ -551,7 +562,8 @@ bool ActorManager::SetClockHands(int h, int min) {
   engine::GameObject* clock = current ? current->Find(kClockPath, true) : nullptr;
   if (!clock) return false;
   if (engine::GameObject* hour = clock->Find("mala", true))
-    hour->transform().localRotation = (static_cast<float>(h) + static_cast<float>(min) / 60.f) * -30.f + 360.f;
+    hour->transform().localRotation =
+        (static_cast<float>(h) + static_cast<float>(min) / 60.f) * -30.f + 360.f;
   if (engine::GameObject* minute = clock->Find("velika", true))
     minute->transform().localRotation = static_cast<float>(min) * -6.f + 360.f;
   return true;
@@ -615,7 +627,8 @@ void ActorManager::ChangeHairStyle(const std::string& typeHair, const std::strin
   // The hair kind is checked (an unknown one is logged by the lookup); the
   // stage keeps the hair the editor chose.
   GlobalEnum::GetEnumType<enums::HairType>(typeHair);
-  if (!GetActor(actorName)) engine::LogWarning("ActorManager::ChangeHairStyle: no actor " + actorName + " on stage");
+  if (!GetActor(actorName))
+    engine::LogWarning("ActorManager::ChangeHairStyle: no actor " + actorName + " on stage");
 }
 
 void ActorManager::SetBowMe(const std::string& active) {
@@ -649,9 +662,12 @@ void ActorManager::KissAnimation() {
     return;
   }
   int mode = 0;
-  if (animMode == "Kiss") mode = 1;
-  else if (animMode == "Slap") mode = 2;
-  else if (animMode == "Push") mode = 3;
+  if (animMode == "Kiss")
+    mode = 1;
+  else if (animMode == "Slap")
+    mode = 2;
+  else if (animMode == "Push")
+    mode = 3;
   if (animMode == "Move") {
     object->SetActive(true);
   } else if (mode != 0) {
@@ -688,21 +704,39 @@ engine::Routine ActorManager::Test() {
 bool ActorManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using M = engine::Method<ActorManager>;
   static constexpr M kMethods[] = {
-      {"InitializeActorManager", [](ActorManager& s, const engine::MessageArg&) { s.InitializeActorManager(); }},
+      {"InitializeActorManager",
+       [](ActorManager& s, const engine::MessageArg&) { s.InitializeActorManager(); }},
       {"CloseAll", [](ActorManager& s, const engine::MessageArg&) { s.CloseAll(); }},
-      {"ShowActor", [](ActorManager& s, const engine::MessageArg& a) { s.ShowActor(engine::ArgString(a)); }},
-      {"CurrentActorStopTalk", [](ActorManager& s, const engine::MessageArg&) { s.CurrentActorStopTalk(); }},
-      {"ShowCurrentActor", [](ActorManager& s, const engine::MessageArg& a) { s.ShowCurrentActor(engine::ArgInt(a) == 1); }},
-      {"CheckFinishChoiceser", [](ActorManager& s, const engine::MessageArg&) { s.CheckFinishChoiceser(); }},
-      {"ResetLocalPosition", [](ActorManager& s, const engine::MessageArg& a) { s.ResetLocalPosition(engine::ArgString(a)); }},
-      {"BackgroundSet", [](ActorManager& s, const engine::MessageArg& a) { s.BackgroundSet(engine::ArgString(a)); }},
-      {"AnimationActorCurrActor", [](ActorManager& s, const engine::MessageArg&) { s.AnimationActorCurrActor(); }},
-      {"AnimationClock", [](ActorManager& s, const engine::MessageArg& a) { s.AnimationClock(engine::ArgInt(a) == 1); }},
-      {"FinishAnimationClock", [](ActorManager& s, const engine::MessageArg&) { s.FinishAnimationClock(); }},
+      {"ShowActor",
+       [](ActorManager& s, const engine::MessageArg& a) { s.ShowActor(engine::ArgString(a)); }},
+      {"CurrentActorStopTalk",
+       [](ActorManager& s, const engine::MessageArg&) { s.CurrentActorStopTalk(); }},
+      {"ShowCurrentActor",
+       [](ActorManager& s, const engine::MessageArg& a) {
+         s.ShowCurrentActor(engine::ArgInt(a) == 1);
+       }},
+      {"CheckFinishChoiceser",
+       [](ActorManager& s, const engine::MessageArg&) { s.CheckFinishChoiceser(); }},
+      {"ResetLocalPosition",
+       [](ActorManager& s, const engine::MessageArg& a) {
+         s.ResetLocalPosition(engine::ArgString(a));
+       }},
+      {"BackgroundSet",
+       [](ActorManager& s, const engine::MessageArg& a) { s.BackgroundSet(engine::ArgString(a)); }},
+      {"AnimationActorCurrActor",
+       [](ActorManager& s, const engine::MessageArg&) { s.AnimationActorCurrActor(); }},
+      {"AnimationClock",
+       [](ActorManager& s, const engine::MessageArg& a) {
+         s.AnimationClock(engine::ArgInt(a) == 1);
+       }},
+      {"FinishAnimationClock",
+       [](ActorManager& s, const engine::MessageArg&) { s.FinishAnimationClock(); }},
       {"KissAnimation", [](ActorManager& s, const engine::MessageArg&) { s.KissAnimation(); }},
       {"FlowerAnimation", [](ActorManager& s, const engine::MessageArg&) { s.FlowerAnimation(); }},
-      {"SetBowMe", [](ActorManager& s, const engine::MessageArg& a) { s.SetBowMe(engine::ArgString(a)); }},
-      {"SetHelmetHiro", [](ActorManager& s, const engine::MessageArg& a) { s.SetHelmetHiro(engine::ArgString(a)); }},
+      {"SetBowMe",
+       [](ActorManager& s, const engine::MessageArg& a) { s.SetBowMe(engine::ArgString(a)); }},
+      {"SetHelmetHiro",
+       [](ActorManager& s, const engine::MessageArg& a) { s.SetHelmetHiro(engine::ArgString(a)); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

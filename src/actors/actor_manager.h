@@ -106,9 +106,10 @@ class ActorManager : public engine::Component {
   void ChangeClothes(const std::string& typeClothe, const std::string& actorName);  // "Me" only
   // Stores "addedClothes" / "hasAddedClothes" (nothing on stage reads them).
   void AddRemoveClothes(const std::string& typeClothe, bool add);
-  void ChangeHairStyle(const std::string& typeHair, const std::string& actorName);  // no visible change
-  void SetBowMe(const std::string& active);      // "On" / other
-  void SetHelmetHiro(const std::string& active);  // "On" / other
+  void ChangeHairStyle(const std::string& typeHair,
+                       const std::string& actorName);  // no visible change
+  void SetBowMe(const std::string& active);            // "On" / other
+  void SetHelmetHiro(const std::string& active);       // "On" / other
 
   // ---- Stage animations ---------------------------------------------------------------------
   // "Canvas/Panel/Talk/Me_" + actor: "Move" shows it; "Kiss", "Slap", "Push"
@@ -138,7 +139,8 @@ class ActorManager : public engine::Component {
   bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override;
 
   // ---- Camera moves and background targets (for the stage's animators and tests) --------------
-  static constexpr std::string_view kCameraTriggerPrefix = "MoveCamera";  // + "Left", "Right", "RightOld"
+  static constexpr std::string_view kCameraTriggerPrefix =
+      "MoveCamera";  // + "Left", "Right", "RightOld"
   static constexpr double kNameDelaySeconds = 0.3;
   static constexpr int kClockHours = 40;
 

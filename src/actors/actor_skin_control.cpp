@@ -3,7 +3,8 @@
 namespace velmora {
 namespace {
 
-void Tint(const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers, const engine::Color& c) {
+void Tint(const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers,
+          const engine::Color& c) {
   for (const auto& r : renderers)
     if (r) r->color = c;
 }
@@ -17,7 +18,11 @@ void ActorSkinControl::ChangeSkinColor(const engine::Color& skinColor) {
 }
 
 void ActorSkinControl::ChangeLipsColor(const engine::Color& lipsColor) { Tint(lips, lipsColor); }
-void ActorSkinControl::ChangeEyebrowColor(const engine::Color& eyebrowColor) { Tint(eyebrows, eyebrowColor); }
-void ActorSkinControl::ChangeShadeColor(const engine::Color& shadeColor) { Tint(shades, shadeColor); }
+void ActorSkinControl::ChangeEyebrowColor(const engine::Color& eyebrowColor) {
+  Tint(eyebrows, eyebrowColor);
+}
+void ActorSkinControl::ChangeShadeColor(const engine::Color& shadeColor) {
+  Tint(shades, shadeColor);
+}
 
 }  // namespace velmora

@@ -17,7 +17,8 @@ namespace velmora {
 class PieceObjectList {
  public:
   PieceObjectList() = default;
-  explicit PieceObjectList(std::vector<engine::Ref<engine::GameObject>> pieces) : outfit(std::move(pieces)) {}
+  explicit PieceObjectList(std::vector<engine::Ref<engine::GameObject>> pieces)
+      : outfit(std::move(pieces)) {}
 
   std::vector<engine::Ref<engine::GameObject>> outfit;
 

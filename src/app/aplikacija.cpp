@@ -50,7 +50,8 @@ void Aplikacija::FlurryEvent(const std::string& logEvent) {
 }
 
 void Aplikacija::FlurryEventFromEndMenu(const std::string& logEvent) {
-  int chapter = GlobalVariables::storyBook ? GlobalVariables::storyBook->GetCurrentNumOfChapter() : 0;
+  int chapter =
+      GlobalVariables::storyBook ? GlobalVariables::storyBook->GetCurrentNumOfChapter() : 0;
   FlurryEvent(logEvent + std::to_string(chapter));
 }
 
@@ -68,9 +69,12 @@ bool Aplikacija::ReceiveMessage(std::string_view method, const engine::MessageAr
       {"GoToStart", [](Aplikacija& self, const MessageArg&) { self.GoToStart(); }},
       {"GoToEditor", [](Aplikacija& self, const MessageArg&) { self.GoToEditor(); }},
       {"GoToRating", [](Aplikacija& self, const MessageArg&) { self.GoToRating(); }},
-      {"FlurryEvent", [](Aplikacija& self, const MessageArg& a) { self.FlurryEvent(engine::ArgString(a)); }},
+      {"FlurryEvent",
+       [](Aplikacija& self, const MessageArg& a) { self.FlurryEvent(engine::ArgString(a)); }},
       {"FlurryEventFromEndMenu",
-       [](Aplikacija& self, const MessageArg& a) { self.FlurryEventFromEndMenu(engine::ArgString(a)); }},
+       [](Aplikacija& self, const MessageArg& a) {
+         self.FlurryEventFromEndMenu(engine::ArgString(a));
+       }},
       {"SoundClick", [](Aplikacija& self, const MessageArg&) { self.SoundClick(); }},
       {"SoundChoiceser", [](Aplikacija& self, const MessageArg&) { self.SoundChoiceser(); }},
       {"SoundNext", [](Aplikacija& self, const MessageArg&) { self.SoundNext(); }},

@@ -18,7 +18,9 @@ bool Usable(Animator* animator, const char* operation) {
   return false;
 }
 
-Animator* AnimatorOf(engine::GameObject* object) { return object ? object->GetComponent<Animator>() : nullptr; }
+Animator* AnimatorOf(engine::GameObject* object) {
+  return object ? object->GetComponent<Animator>() : nullptr;
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void MenuManager::PlayStopSingleAnimaton(Animator* animator) {
   animator->SetBool(kIsOpen, false);
 }
 
-void MenuManager::PlayStopSingleAnimaton(engine::GameObject* object) { PlayStopSingleAnimaton(AnimatorOf(object)); }
+void MenuManager::PlayStopSingleAnimaton(engine::GameObject* object) {
+  PlayStopSingleAnimaton(AnimatorOf(object));
+}
 
 void MenuManager::PlayOpenSingleAnimatonTrigger(Animator* animator) {
   if (!Usable(animator, "PlayOpenSingleAnimatonTrigger")) return;
@@ -96,8 +100,10 @@ engine::Routine MenuManager::ReOpen(engine::Ref<Animator> animator) {
 
 bool MenuManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<MenuManager> kMethods[] = {
-      {"PlayLastOpenAnim", [](MenuManager& self, const engine::MessageArg&) { self.PlayLastOpenAnim(); }},
-      {"ShowLastAnimation", [](MenuManager& self, const engine::MessageArg&) { self.ShowLastAnimation(); }},
+      {"PlayLastOpenAnim",
+       [](MenuManager& self, const engine::MessageArg&) { self.PlayLastOpenAnim(); }},
+      {"ShowLastAnimation",
+       [](MenuManager& self, const engine::MessageArg&) { self.ShowLastAnimation(); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

@@ -19,14 +19,16 @@ void BackgroundMusicSwitcher::PlayAudio(const engine::AudioClipPtr& audioClip) {
   SoundManager::PlayBackgroundMusic(backgroundMusic);
 }
 
-bool BackgroundMusicSwitcher::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
+bool BackgroundMusicSwitcher::ReceiveMessage(std::string_view method,
+                                             const engine::MessageArg& arg) {
   using Self = BackgroundMusicSwitcher;
   // By message the clip is named: a music file below projectName + "/Audio/".
   static constexpr engine::Method<Self> kMethods[] = {
       {"PlayAudio",
        [](Self& self, const engine::MessageArg& a) {
-         self.PlayAudio(engine::LoadAudioClip(self.runtime().resources(),
-                                              GlobalVariables::projectName + "/Audio/" + engine::ArgString(a)));
+         self.PlayAudio(engine::LoadAudioClip(
+             self.runtime().resources(),
+             GlobalVariables::projectName + "/Audio/" + engine::ArgString(a)));
        }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);

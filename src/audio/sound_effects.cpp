@@ -138,7 +138,8 @@ const std::map<std::string, SoundManager::EffectEntry, std::less<>>& SoundManage
       {"CastSpell", {&SoundManager::PlayCastSpell, &SoundManager::StopCastSpell}},
       {"BoxOpen", {&SoundManager::PlayBoxOpen, &SoundManager::StopBoxOpen}},
       {"PhoneVibration", {&SoundManager::PlayPhoneVibration, &SoundManager::StopPhoneVibration}},
-      {"ShatterDeskGlass", {&SoundManager::PlayShatterDeskGlass, &SoundManager::StopShatterDeskGlass}},
+      {"ShatterDeskGlass",
+       {&SoundManager::PlayShatterDeskGlass, &SoundManager::StopShatterDeskGlass}},
       {"OpenCloseDoor", {&SoundManager::PlayOpenCloseDoor, &SoundManager::StopOpenCloseDoor}},
       {"OpenCloseDoor2", {&SoundManager::PlayOpenCloseDoor2, &SoundManager::StopOpenCloseDoor2}},
       {"SeaWaves", {&SoundManager::PlaySeaWaves, &SoundManager::StopSeaWaves}},
@@ -172,10 +173,11 @@ const std::map<std::string, std::string, std::less<>>& SoundManager::MusicTable(
   static const std::map<std::string, std::string, std::less<>> table = [] {
     std::map<std::string, std::string, std::less<>> t;
     for (const char* name :
-         {"MainTheme", "ChineseRestaurant", "BrianOffice", "Cabin", "FireplaceSnow", "ForestSpring",
-          "ForestWinter", "HappyMemories", "PeopleAndWind", "RomanticMood", "SadMemories", "TenseMood",
-          "Silence", "Poslasticara", "Company", "StreetDay", "HospitalRoom", "Lakewaves", "LunaPark",
-          "Revija", "VillageIndoor", "VillageOutdoor", "Apartman", "BeachDay", "PhotoStudio"})
+         {"MainTheme",     "ChineseRestaurant", "BrianOffice",   "Cabin",         "FireplaceSnow",
+          "ForestSpring",  "ForestWinter",      "HappyMemories", "PeopleAndWind", "RomanticMood",
+          "SadMemories",   "TenseMood",         "Silence",       "Poslasticara",  "Company",
+          "StreetDay",     "HospitalRoom",      "Lakewaves",     "LunaPark",      "Revija",
+          "VillageIndoor", "VillageOutdoor",    "Apartman",      "BeachDay",      "PhotoStudio"})
       t.emplace(name, name);
     t.emplace("LasVegas", "LasVegasMusic");
     return t;
@@ -187,7 +189,8 @@ const std::vector<std::string>& SoundManager::ChildNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n;
     for (const auto& [name, entry] : EffectTable()) n.push_back(name);
-    for (const char* click : {"Click_Interface", "Click_Choiceser", "Click_Next"}) n.push_back(click);
+    for (const char* click : {"Click_Interface", "Click_Choiceser", "Click_Next"})
+      n.push_back(click);
     return n;
   }();
   return names;

@@ -19,7 +19,9 @@ namespace {
 
 const char kMasterVolume[] = "masterVolume";
 
-void LogUnknown(const std::string& sound) { engine::LogError("Ne postoji akcija za SoundAction_" + sound); }
+void LogUnknown(const std::string& sound) {
+  engine::LogError("Ne postoji akcija za SoundAction_" + sound);
+}
 
 engine::Preferences* Prefs() {
   return engine::Runtime::HasCurrent() ? &engine::Runtime::Current().prefs() : nullptr;
@@ -90,8 +92,10 @@ void SoundManager::PlayBackgroundMusic(const engine::AudioClipPtr& backgroundMus
     engine::LogWarning("SoundManager: background music without a clip ignored");
     return;
   }
-  engine::AudioSource* current = (self->currentSnapshotIsOne ? self->oneSnapshotAudio : self->twoSnapshotAudio).get();
-  engine::AudioSource* other = (self->currentSnapshotIsOne ? self->twoSnapshotAudio : self->oneSnapshotAudio).get();
+  engine::AudioSource* current =
+      (self->currentSnapshotIsOne ? self->oneSnapshotAudio : self->twoSnapshotAudio).get();
+  engine::AudioSource* other =
+      (self->currentSnapshotIsOne ? self->twoSnapshotAudio : self->oneSnapshotAudio).get();
   if (current && current->clip && current->clip->name == backgroundMusic->name) return;
   if (other) {
     other->SetEnabled(false);
@@ -182,7 +186,9 @@ void SoundManager::Awake() {
     if (!child) missing += (missing.empty() ? "" : ", ") + name;
     effects_[name] = child;
   }
-  if (!missing.empty()) engine::LogWarning("SoundManager: no child object for " + missing + "; those sounds stay silent");
+  if (!missing.empty())
+    engine::LogWarning("SoundManager: no child object for " + missing +
+                       "; those sounds stay silent");
 
   engine::Preferences& prefs = runtime().prefs();
   if (prefs.HasKey("SoundOn")) {
@@ -200,7 +206,8 @@ void SoundManager::Awake() {
 
 void SoundManager::OnEnable() {
   if (instance.get() != this || screenListener_ != 0) return;
-  screenListener_ = runtime().AddScreenLoadedListener([this](const std::string&) { OnScreenLoaded(); });
+  screenListener_ =
+      runtime().AddScreenLoadedListener([this](const std::string&) { OnScreenLoaded(); });
 }
 
 void SoundManager::OnDisable() {
@@ -227,9 +234,12 @@ void SoundManager::OnScreenLoaded() {
 bool SoundManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using Self = SoundManager;
   static constexpr engine::Method<Self> kMethods[] = {
-      {"SoundAction", [](Self&, const engine::MessageArg& a) { SoundAction(engine::ArgString(a)); }},
-      {"SoundStopAction", [](Self&, const engine::MessageArg& a) { SoundStopAction(engine::ArgString(a)); }},
-      {"MasterVolume", [](Self&, const engine::MessageArg& a) { MasterVolume(engine::ArgString(a)); }},
+      {"SoundAction",
+       [](Self&, const engine::MessageArg& a) { SoundAction(engine::ArgString(a)); }},
+      {"SoundStopAction",
+       [](Self&, const engine::MessageArg& a) { SoundStopAction(engine::ArgString(a)); }},
+      {"MasterVolume",
+       [](Self&, const engine::MessageArg& a) { MasterVolume(engine::ArgString(a)); }},
       {"Vibrate", [](Self&, const engine::MessageArg&) { Vibrate(); }},
       {"CheckBackgroundMusic", [](Self&, const engine::MessageArg&) { CheckBackgroundMusic(); }},
       {"SoundOn", [](Self&, const engine::MessageArg&) { SoundOn(); }},

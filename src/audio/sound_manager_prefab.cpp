@@ -15,11 +15,13 @@ namespace {
 constexpr float kSilentDb = -80;
 
 engine::AudioClipPtr Clip(engine::Runtime& runtime, const std::string& name) {
-  return engine::LoadAudioClip(runtime.resources(), GlobalVariables::projectName + "/Audio/" + name);
+  return engine::LoadAudioClip(runtime.resources(),
+                               GlobalVariables::projectName + "/Audio/" + name);
 }
 
 engine::AudioSource* AddMusicChannel(engine::GameObject* root, const char* name,
-                                     std::shared_ptr<engine::AudioMixerGroup> group, engine::AudioClipPtr clip) {
+                                     std::shared_ptr<engine::AudioMixerGroup> group,
+                                     engine::AudioClipPtr clip) {
   auto* source = root->AddChild(name)->AddComponent<engine::AudioSource>();
   source->loop = true;
   source->playOnAwake = true;

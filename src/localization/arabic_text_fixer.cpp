@@ -7,7 +7,8 @@
 namespace velmora {
 
 void ArabicTextFixer::Start() {
-  if (engine::Text* label = gameObject()->GetComponent<engine::Text>()) label->text = TextShaper::Fix(label->text);
+  if (engine::Text* label = gameObject()->GetComponent<engine::Text>())
+    label->text = TextShaper::Fix(label->text);
 }
 
 }  // namespace velmora

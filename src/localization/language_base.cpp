@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-TextSturuktua::TextSturuktua(engine::Text* label) : textGUI(label), fontStart(label ? label->font : std::string()) {}
+TextSturuktua::TextSturuktua(engine::Text* label)
+    : textGUI(label), fontStart(label ? label->font : std::string()) {}
 
 void TextSturuktua::SetFont() {
   if (engine::Text* label = textGUI.get()) label->font = LanguageManager::GetFont(fontStart);
@@ -62,7 +63,8 @@ bool LanguageBase::ReceiveMessage(std::string_view method, const engine::Message
 }
 
 engine::Text* FindLabel(const engine::GameObject& owner, std::string_view name) {
-  const engine::GameObject* object = owner.name() == name ? &owner : owner.FindDescendant(name, true);
+  const engine::GameObject* object =
+      owner.name() == name ? &owner : owner.FindDescendant(name, true);
   return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 

@@ -67,7 +67,8 @@ void Language_PopUpShare::SetList() {
 void FontOnlyLanguageController::SetList() {
   Inicijalizacija();
   if (labels.empty()) {
-    for (engine::Text* label : gameObject()->GetComponentsInChildren<engine::Text>(true)) Register(label);
+    for (engine::Text* label : gameObject()->GetComponentsInChildren<engine::Text>(true))
+      Register(label);
     return;
   }
   for (const auto& label : labels) Register(label.get());

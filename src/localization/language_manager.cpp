@@ -51,8 +51,9 @@ void LanguageManager::RefreshTexts() {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
   if (!parsed) {
-    engine::LogError("Language table " + path + " could not be parsed: " + parsed.description() + " at offset " +
-                     std::to_string(parsed.offset) + "; the texts stay as they were");
+    engine::LogError("Language table " + path + " could not be parsed: " + parsed.description() +
+                     " at offset " + std::to_string(parsed.offset) +
+                     "; the texts stay as they were");
     return;
   }
 
@@ -88,7 +89,8 @@ void LanguageManager::SetChangeLanguageSceneMenu(const std::string& name) {
   const auto menus = manager->arrAllMeniWithLanguage;
   for (const auto& menu : menus) {
     if (!menu) continue;
-    if (LanguageBase* controller = menu->GetComponent<LanguageBase>()) controller->OnLanguageChange();
+    if (LanguageBase* controller = menu->GetComponent<LanguageBase>())
+      controller->OnLanguageChange();
   }
 }
 
@@ -124,7 +126,8 @@ void LanguageManager::StartSequence() {
 
 void LanguageManager::OnEnable() {
   if (screenListener_ != 0) return;
-  screenListener_ = runtime().AddScreenLoadedListener([this](const std::string&) { OnScreenLoaded(); });
+  screenListener_ =
+      runtime().AddScreenLoadedListener([this](const std::string&) { OnScreenLoaded(); });
 }
 
 void LanguageManager::OnDisable() {
@@ -148,7 +151,9 @@ bool LanguageManager::ReceiveMessage(std::string_view method, const engine::Mess
   static constexpr engine::Method<Self> kMethods[] = {
       {"RefreshTexts", [](Self&, const engine::MessageArg&) { RefreshTexts(); }},
       {"SetChangeLanguageSceneMenu",
-       [](Self&, const engine::MessageArg& a) { SetChangeLanguageSceneMenu(engine::ArgString(a)); }},
+       [](Self&, const engine::MessageArg& a) {
+         SetChangeLanguageSceneMenu(engine::ArgString(a));
+       }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

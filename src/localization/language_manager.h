@@ -55,7 +55,9 @@ class LanguageManager : public engine::Component {
   static const std::array<std::string*, kPositions>& Fields();
   // The English text of each position; null where Fields() is null.
   static const std::array<const char*, kPositions>& Defaults();
-  static bool IsRightToLeft(std::string_view language) { return language == "_ar" || language == "_ir"; }
+  static bool IsRightToLeft(std::string_view language) {
+    return language == "_ar" || language == "_ir";
+  }
 
   bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override;
 
@@ -72,7 +74,7 @@ class LanguageManager : public engine::Component {
 
   // ---- Process-wide state ----------------------------------------------------------
   static engine::Ref<LanguageManager> instance;
-  static std::string chosenLanguage;  // the code whose table is loaded; "_eng" at start
+  static std::string chosenLanguage;       // the code whose table is loaded; "_eng" at start
   static const std::string badLanguages;   // "_ch_jp_ar_ir": the fallback font
   static const std::string badLanguages2;  // "_ko": the Korean font
 

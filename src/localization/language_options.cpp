@@ -48,7 +48,8 @@ bool Language_Options::ReceiveMessage(std::string_view method, const engine::Mes
   static constexpr engine::Method<Self> kMethods[] = {
       {"FAQOpened", [](Self& self, const engine::MessageArg&) { self.FAQOpened(); }},
   };
-  return engine::Dispatch(*this, kMethods, method, arg) || LanguageBase::ReceiveMessage(method, arg);
+  return engine::Dispatch(*this, kMethods, method, arg) ||
+         LanguageBase::ReceiveMessage(method, arg);
 }
 
 }  // namespace velmora

@@ -6,81 +6,81 @@ namespace velmora {
 namespace {
 
 constexpr std::array<const char*, LanguageManager::kPositions> kDefaults = {
-    "Sound ON",  // 0 soundOn
-    "Sound OFF",  // 1 soundOff
-    "Languages",  // 2 languages
-    "Rate App",  // 3 rate
-    "Set name",  // 4 setName
-    nullptr,  // 5, not shown
-    nullptr,  // 6, not shown
-    "Choose story language:",  // 7 chooseLanguage
-    "Insert name:",  // 8 insertName
-    "THE END",  // 9 end
-    "MORE GAMES",  // 10 moreGames
-    "WATCH VIDEO",  // 11 watchVideo
-    "Chapter",  // 12 chapter
-    "To be continue...",  // 13 toBeContinue
-    "Chapter unlocked.",  // 14 chapterUnlocked
-    "New chapter available",  // 15 updatePopUp
-    nullptr,  // 16, not shown
-    "Complete all previous chapters!",  // 17 completPrevious
-    "Settings",  // 18 settings
-    "Hairstyles",  // 19 hairStyles
-    "Hair colours",  // 20 hairColours
-    "Hair accessories",  // 21 hairAccessories
-    "Eye colours",  // 22 eyeColours
-    "Outfits",  // 23 outfits
-    "CHOOSE A CHAPTER",  // 24 chooseChapter
-    "CHOOSE A CHAPTER",  // 25 contentText
-    "Vibration ON",  // 26 vibrateOn
-    "Vibration OFF",  // 27 vibrateOff
-    "Bug fixed",  // 28 bugFixed
-    "Report a problem",  // 29 reportProblem
-    "TRAILER",  // 30 trailer
-    "PLAY",  // 31 play
-    "How to Change Language",  // 32 changeLang
-    "How to Auto Update Games",  // 33 autoUpdate
-    "How to clear cache memory to download update",  // 34 clearCache
-    "How to manually update apps",  // 35 manualUpdate
-    "How to fix the missing update button",  // 36 missingUpdate
-    "How to see new chapter release date",  // 37 newChapter
-    "Top Comments",  // 38 topComments
-    "Post",  // 39 post
-    "Classic",  // 40 classic
-    "Ombre",  // 41 ombre
-    "Do you want to turn on Ad Personalization?",  // 42 adsQuestion
-    "Yes, continue playing",  // 43 yesContinue
-    "No, exit the app",  // 44 noExit
-    "No Internet connection!\nPlease turn on your data or WiFi.",  // 45 noInternet
-    "Exit the app",  // 46 exit
-    "SHOP",  // 47 shop
-    nullptr,  // 48, not shown
-    nullptr,  // 49, not shown
-    nullptr,  // 50, not shown
-    nullptr,  // 51, not shown
-    nullptr,  // 52, not shown
-    nullptr,  // 53, not shown
-    nullptr,  // 54, not shown
-    "UNLOCK ITEM",  // 55 unlockItem
-    "Read chapter instantly by purchasing a fast pass",  // 56 fastPass
-    "BUY",  // 57 buy
-    "Free in",  // 58 freeIn
-    "Thanks for updating the game! Here's your reward!",  // 59 rewardText
-    "Loyalty Award",  // 60 loyalty
-    "day(s)",  // 61 days
+    "Sound ON",                                                     // 0 soundOn
+    "Sound OFF",                                                    // 1 soundOff
+    "Languages",                                                    // 2 languages
+    "Rate App",                                                     // 3 rate
+    "Set name",                                                     // 4 setName
+    nullptr,                                                        // 5, not shown
+    nullptr,                                                        // 6, not shown
+    "Choose story language:",                                       // 7 chooseLanguage
+    "Insert name:",                                                 // 8 insertName
+    "THE END",                                                      // 9 end
+    "MORE GAMES",                                                   // 10 moreGames
+    "WATCH VIDEO",                                                  // 11 watchVideo
+    "Chapter",                                                      // 12 chapter
+    "To be continue...",                                            // 13 toBeContinue
+    "Chapter unlocked.",                                            // 14 chapterUnlocked
+    "New chapter available",                                        // 15 updatePopUp
+    nullptr,                                                        // 16, not shown
+    "Complete all previous chapters!",                              // 17 completPrevious
+    "Settings",                                                     // 18 settings
+    "Hairstyles",                                                   // 19 hairStyles
+    "Hair colours",                                                 // 20 hairColours
+    "Hair accessories",                                             // 21 hairAccessories
+    "Eye colours",                                                  // 22 eyeColours
+    "Outfits",                                                      // 23 outfits
+    "CHOOSE A CHAPTER",                                             // 24 chooseChapter
+    "CHOOSE A CHAPTER",                                             // 25 contentText
+    "Vibration ON",                                                 // 26 vibrateOn
+    "Vibration OFF",                                                // 27 vibrateOff
+    "Bug fixed",                                                    // 28 bugFixed
+    "Report a problem",                                             // 29 reportProblem
+    "TRAILER",                                                      // 30 trailer
+    "PLAY",                                                         // 31 play
+    "How to Change Language",                                       // 32 changeLang
+    "How to Auto Update Games",                                     // 33 autoUpdate
+    "How to clear cache memory to download update",                 // 34 clearCache
+    "How to manually update apps",                                  // 35 manualUpdate
+    "How to fix the missing update button",                         // 36 missingUpdate
+    "How to see new chapter release date",                          // 37 newChapter
+    "Top Comments",                                                 // 38 topComments
+    "Post",                                                         // 39 post
+    "Classic",                                                      // 40 classic
+    "Ombre",                                                        // 41 ombre
+    "Do you want to turn on Ad Personalization?",                   // 42 adsQuestion
+    "Yes, continue playing",                                        // 43 yesContinue
+    "No, exit the app",                                             // 44 noExit
+    "No Internet connection!\nPlease turn on your data or WiFi.",   // 45 noInternet
+    "Exit the app",                                                 // 46 exit
+    "SHOP",                                                         // 47 shop
+    nullptr,                                                        // 48, not shown
+    nullptr,                                                        // 49, not shown
+    nullptr,                                                        // 50, not shown
+    nullptr,                                                        // 51, not shown
+    nullptr,                                                        // 52, not shown
+    nullptr,                                                        // 53, not shown
+    nullptr,                                                        // 54, not shown
+    "UNLOCK ITEM",                                                  // 55 unlockItem
+    "Read chapter instantly by purchasing a fast pass",             // 56 fastPass
+    "BUY",                                                          // 57 buy
+    "Free in",                                                      // 58 freeIn
+    "Thanks for updating the game! Here's your reward!",            // 59 rewardText
+    "Loyalty Award",                                                // 60 loyalty
+    "day(s)",                                                       // 61 days
     "Unable to connect to server, please check your system time.",  // 62 serverError
-    "TODAY'S TASK",  // 63 dailyTaskHeader
-    "resets in",  // 64 dailyTaskReset
-    "COMPLETE DAILY TASKS TO EARN FREE COINS",  // 65 dailyTaskTip
-    nullptr,  // 66, not shown
-    nullptr,  // 67, not shown
-    nullptr,  // 68, not shown
-    "SHOP NOW",  // 69 shopnow
-    "Limited Edition",  // 70 limitedEdition
-    nullptr,  // 71, not shown
-    nullptr,  // 72, not shown
-    nullptr,  // 73, not shown
-    nullptr,  // 74, not shown
+    "TODAY'S TASK",                                                 // 63 dailyTaskHeader
+    "resets in",                                                    // 64 dailyTaskReset
+    "COMPLETE DAILY TASKS TO EARN FREE COINS",                      // 65 dailyTaskTip
+    nullptr,                                                        // 66, not shown
+    nullptr,                                                        // 67, not shown
+    nullptr,                                                        // 68, not shown
+    "SHOP NOW",                                                     // 69 shopnow
+    "Limited Edition",                                              // 70 limitedEdition
+    nullptr,                                                        // 71, not shown
+    nullptr,                                                        // 72, not shown
+    nullptr,                                                        // 73, not shown
+    nullptr,                                                        // 74, not shown
 };
 
 }  // namespace
@@ -145,7 +145,9 @@ std::string LanguageManager::shopnow = kDefaults[69];
 std::string LanguageManager::limitedEdition = kDefaults[70];
 std::string LanguageManager::noVideoAvailable = "No Video Available!";
 
-const std::array<const char*, LanguageManager::kPositions>& LanguageManager::Defaults() { return kDefaults; }
+const std::array<const char*, LanguageManager::kPositions>& LanguageManager::Defaults() {
+  return kDefaults;
+}
 
 const std::array<std::string*, LanguageManager::kPositions>& LanguageManager::Fields() {
   static const std::array<std::string*, kPositions> fields = {

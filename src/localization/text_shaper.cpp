@@ -40,9 +40,7 @@ Scratch& ThreadScratch() {
   return scratch;
 }
 
-bool IsVowelMark(char32_t c) {
-  return (c >= 0x064B && c <= 0x0652) || c == 0x0670;
-}
+bool IsVowelMark(char32_t c) { return (c >= 0x064B && c <= 0x0652) || c == 0x0670; }
 
 // Zero-width characters whose whole job ends with shaping and reordering.
 bool IsLayoutControl(char32_t c) {
@@ -50,9 +48,7 @@ bool IsLayoutControl(char32_t c) {
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-bool IsContinuation(unsigned char b) {
-  return (b & 0xC0) == 0x80;
-}
+bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Decodes one code point at `s[i]`, advancing `i`. Ill-formed input (stray
 // continuation bytes, truncated or overlong sequences, surrogates, values past
@@ -182,9 +178,7 @@ void ShapeLine(Scratch& scratch, FriBidiChar* text, FriBidiStrIndex len) {
 
 }  // namespace
 
-std::string TextShaper::Fix(const std::string& str) {
-  return Fix(str, false, true);
-}
+std::string TextShaper::Fix(const std::string& str) { return Fix(str, false, true); }
 
 std::string TextShaper::Fix(const std::string& str, bool keepVowelMarks, bool useIndicDigits) {
   if (str.empty()) return {};

@@ -29,6 +29,7 @@ using T = ActionManager::Target;
 // One row per function name an author may write: the name, what the row acts
 // on, the parameters it needs (Text: any text, Number: a whole number), and
 // what it does. "On" parameters mean on; any other text means off.
+// clang-format off
 constexpr ActionManager::Row kActions[] = {
     // Stage hooks of the story manager
     {"ShowChapterName",      T::Story,      {},                 [](const Call& c) { c.story().ShowChapterName(); }},
@@ -85,6 +86,7 @@ constexpr ActionManager::Row kActions[] = {
     {"ClockSet",             T::Actors,     {P::Number, P::Number}, [](const Call& c) { c.actors().ClockSet(c.number(0), c.number(1)); }},
     {"ClockAnima",           T::Actors,     {P::Text},          [](const Call& c) { c.actors().AnimationClock(c.on(0)); }},
 };
+// clang-format on
 
 // The shared name map, built on first use and kept for the process.
 const std::unordered_map<std::string_view, const ActionManager::Row*>& NameMap() {
@@ -156,14 +158,17 @@ bool ActionManager::Check(const Row& row, const ActionStory& action) {
     engine::LogError(problem);
     return false;
   }
-  if ((row.target == Target::Story && !_storyManager) || (row.target == Target::Actors && !_actorManager))
+  if ((row.target == Target::Story && !_storyManager) ||
+      (row.target == Target::Actors && !_actorManager))
     FindCollaborators();
   const char* missing = nullptr;
   if (row.target == Target::Story && !_storyManager) missing = "StoryManager on \"Aplikacija\"";
   if (row.target == Target::Actors && !_actorManager) missing = "ActorManager on \"Aplikacija\"";
-  if (row.target == Target::Navigation && !ScenaControler::Find()) missing = "ScenaControler on \"Canvas\"";
+  if (row.target == Target::Navigation && !ScenaControler::Find())
+    missing = "ScenaControler on \"Canvas\"";
   if (missing) {
-    engine::LogWarning("Action " + Written(action) + ": no " + missing + " on this screen; the action is skipped");
+    engine::LogWarning("Action " + Written(action) + ": no " + missing +
+                       " on this screen; the action is skipped");
     return false;
   }
   return true;
@@ -180,7 +185,9 @@ const ActionManager::Row* ActionManager::FindRow(std::string_view function) {
 StoryManager& ActionManager::Call::story() const { return *manager_._storyManager; }
 ActorManager& ActionManager::Call::actors() const { return *manager_._actorManager; }
 ScenaControler& ActionManager::Call::navigation() const { return *ScenaControler::Find(); }
-int ActionManager::Call::number(std::size_t i) const { return ParseNumber(parameters_[i]).value_or(0); }
+int ActionManager::Call::number(std::size_t i) const {
+  return ParseNumber(parameters_[i]).value_or(0);
+}
 
 // ---- The dispatcher's own bodies ------------------------------------------------------------
 
@@ -196,7 +203,8 @@ void ActionManager::ShowEditAvatar() {
   if (engine::Button* button = ButtonAt("Canvas", path))
     button->onClick.Invoke();
   else
-    engine::LogWarning("ShowEditAvatar: no button \"Canvas/" + std::string(path) + "\" on this screen");
+    engine::LogWarning("ShowEditAvatar: no button \"Canvas/" + std::string(path) +
+                       "\" on this screen");
 }
 
 void ActionManager::RealName(const std::string& isOn) {
@@ -259,14 +267,20 @@ void ActionManager::FindCollaborators() {
 
 bool ActionManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<ActionManager> kMethods[] = {
-      {"DoAction", [](ActionManager& self, const engine::MessageArg& a) {
+      {"DoAction",
+       [](ActionManager& self, const engine::MessageArg& a) {
          ActionStory action;
          action.SetAction(engine::ArgString(a));
          self.DoAction(action);
        }},
-      {"ShowEditAvatar", [](ActionManager& self, const engine::MessageArg&) { self.ShowEditAvatar(); }},
-      {"RealName", [](ActionManager& self, const engine::MessageArg& a) { self.RealName(engine::ArgString(a)); }},
-      {"AnimationActor", [](ActionManager& self, const engine::MessageArg& a) { self.AnimationActor(engine::ArgString(a)); }},
+      {"ShowEditAvatar",
+       [](ActionManager& self, const engine::MessageArg&) { self.ShowEditAvatar(); }},
+      {"RealName", [](ActionManager& self,
+                      const engine::MessageArg& a) { self.RealName(engine::ArgString(a)); }},
+      {"AnimationActor",
+       [](ActionManager& self, const engine::MessageArg& a) {
+         self.AnimationActor(engine::ArgString(a));
+       }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

@@ -25,8 +25,8 @@ engine::GameObject* FindPath(std::string_view path) {
 }  // namespace
 
 bool AnimationEventController::IsStoryFreeScreen(std::string_view screen) {
-  static constexpr std::array<std::string_view, 5> kScreens = {"MainMenu", "EndMenu", "EditorCharacter", "BlogScene",
-                                                               "RatingScene"};
+  static constexpr std::array<std::string_view, 5> kScreens = {
+      "MainMenu", "EndMenu", "EditorCharacter", "BlogScene", "RatingScene"};
   for (std::string_view s : kScreens)
     if (s == screen) return true;
   return false;
@@ -60,12 +60,24 @@ void AnimationEventController::GoToNextScene() {
     return;
   }
   switch (GlobalVariables::isNextScene) {
-    case 1: nav->GoToNextSceneAfterAnima(); break;
-    case 2: nav->GoToEndMenuAfterAnim(); break;
-    case 3: nav->GoToEditorCharacterAfterAnim(); break;
-    case 4: nav->GoToBlogAfterAnim(); break;
-    case 5: nav->GoToRatingAfterAnim(); break;
-    default: nav->GoToHomeAfterAnim(); break;
+    case 1:
+      nav->GoToNextSceneAfterAnima();
+      break;
+    case 2:
+      nav->GoToEndMenuAfterAnim();
+      break;
+    case 3:
+      nav->GoToEditorCharacterAfterAnim();
+      break;
+    case 4:
+      nav->GoToBlogAfterAnim();
+      break;
+    case 5:
+      nav->GoToRatingAfterAnim();
+      break;
+    default:
+      nav->GoToHomeAfterAnim();
+      break;
   }
 }
 
@@ -108,7 +120,8 @@ void AnimationEventController::CameraOnActor() {}
 
 void AnimationEventController::CameraOutActor() {
   if (engine::GameObject* actors = FindPath("Actors")) {
-    for (int i = 0; i < actors->childCount(); ++i) actors->GetChild(i)->transform().localPosition = {0, 50, 0};
+    for (int i = 0; i < actors->childCount(); ++i)
+      actors->GetChild(i)->transform().localPosition = {0, 50, 0};
     if (engine::GameObject* framed = actors->Find(GlobalVariables::actorToShow, true))
       framed->transform().localPosition = {0, 0, 0};
   }
@@ -123,7 +136,8 @@ void AnimationEventController::CameraOutActor() {
 }
 
 void AnimationEventController::PrologFinished() {
-  for (std::string_view path : {"Canvas/Panel/Talk/PrologHolder/BackgroundProlog", "Canvas/Panel/Talk/ChapterName"})
+  for (std::string_view path :
+       {"Canvas/Panel/Talk/PrologHolder/BackgroundProlog", "Canvas/Panel/Talk/ChapterName"})
     if (engine::GameObject* o = FindPath(path)) o->SetActive(false);
   engine::GameObject* next = FindPath("Canvas/Panel/Talk/ButtonNext");
   engine::Button* button = next ? next->GetComponent<engine::Button>() : nullptr;
@@ -136,7 +150,8 @@ void AnimationEventController::PrologFinished() {
 
 // ---- Messages by method name ------------------------------------------------------------------
 
-bool AnimationEventController::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
+bool AnimationEventController::ReceiveMessage(std::string_view method,
+                                              const engine::MessageArg& arg) {
   using Self = AnimationEventController;
   using Arg = engine::MessageArg;
   static constexpr engine::Method<Self> kMethods[] = {
@@ -144,7 +159,8 @@ bool AnimationEventController::ReceiveMessage(std::string_view method, const eng
       {"ActorFinishLeftToRigh", [](Self& s, const Arg&) { s.ActorFinishLeftToRigh(); }},
       {"ActorFinishRightToLeft", [](Self& s, const Arg&) { s.ActorFinishRightToLeft(); }},
       {"AnswerShow", [](Self& s, const Arg& a) { s.AnswerShow(engine::ArgInt(a)); }},
-      {"SetActiveCurrentActor", [](Self& s, const Arg& a) { s.SetActiveCurrentActor(engine::ArgInt(a)); }},
+      {"SetActiveCurrentActor",
+       [](Self& s, const Arg& a) { s.SetActiveCurrentActor(engine::ArgInt(a)); }},
       {"SoundOn", [](Self& s, const Arg& a) { s.SoundOn(engine::ArgString(a)); }},
       {"ChoiceserFinish", [](Self& s, const Arg&) { s.ChoiceserFinish(); }},
       {"KissAnimationFinish", [](Self& s, const Arg&) { s.KissAnimationFinish(); }},

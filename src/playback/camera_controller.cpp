@@ -51,7 +51,8 @@ void CameraController::LateUpdate() {
 
 bool CameraController::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<CameraController> kMethods[] = {
-      {"Zoom", [](CameraController& self, const engine::MessageArg& a) { self.Zoom(engine::ArgInt(a) != 0); }},
+      {"Zoom", [](CameraController& self,
+                  const engine::MessageArg& a) { self.Zoom(engine::ArgInt(a) != 0); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

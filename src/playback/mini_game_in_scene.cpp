@@ -16,7 +16,8 @@ void MiniGameInScene::Awake() {
   if (engine::GameObject* parent = self->parent()) btnNext = parent->Find("ButtonNext", true);
   boar = self->Find("Boar", true);
   bear = self->Find("Bear", true);
-  if (engine::GameObject* o = self->Find("Particle System", true)) particle1 = o->GetComponent<engine::ParticleSystem>();
+  if (engine::GameObject* o = self->Find("Particle System", true))
+    particle1 = o->GetComponent<engine::ParticleSystem>();
   if (engine::GameObject* o = self->Find("Particle System/Particle System", true))
     particle2 = o->GetComponent<engine::ParticleSystem>();
 }
@@ -29,7 +30,9 @@ void MiniGameInScene::OnEnable() {
   animal = isBoar ? boar : bear;
   if (boar) boar->SetActive(isBoar);
   if (bear) bear->SetActive(!isBoar);
-  if (!animal) engine::LogWarning("MiniGameInScene: no animal \"" + std::string(isBoar ? "Boar" : "Bear") + "\"");
+  if (!animal)
+    engine::LogWarning("MiniGameInScene: no animal \"" + std::string(isBoar ? "Boar" : "Bear") +
+                       "\"");
 }
 
 void MiniGameInScene::Fire() {
@@ -67,7 +70,8 @@ void MiniGameInScene::MiniGameFinished() {
 bool MiniGameInScene::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<MiniGameInScene> kMethods[] = {
       {"Fire", [](MiniGameInScene& self, const engine::MessageArg&) { self.Fire(); }},
-      {"MiniGameFinished", [](MiniGameInScene& self, const engine::MessageArg&) { self.MiniGameFinished(); }},
+      {"MiniGameFinished",
+       [](MiniGameInScene& self, const engine::MessageArg&) { self.MiniGameFinished(); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

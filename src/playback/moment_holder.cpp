@@ -55,10 +55,13 @@ void MomentHolder::ShowOnly(int index) {
 
 bool MomentHolder::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<MomentHolder> kMethods[] = {
-      {"Toggle", [](MomentHolder& self, const engine::MessageArg& a) { self.Toggle(engine::ArgString(a)); }},
+      {"Toggle",
+       [](MomentHolder& self, const engine::MessageArg& a) { self.Toggle(engine::ArgString(a)); }},
       {"CloseMoment", [](MomentHolder& self, const engine::MessageArg&) { self.CloseMoment(); }},
-      {"ContinueAfterVideo", [](MomentHolder& self, const engine::MessageArg&) { self.ContinueAfterVideo(); }},
-      {"InitializeMoments", [](MomentHolder& self, const engine::MessageArg&) { self.InitializeMoments(); }},
+      {"ContinueAfterVideo",
+       [](MomentHolder& self, const engine::MessageArg&) { self.ContinueAfterVideo(); }},
+      {"InitializeMoments",
+       [](MomentHolder& self, const engine::MessageArg&) { self.InitializeMoments(); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

@@ -27,7 +27,9 @@ using engine::GameObject;
 constexpr std::string_view kChapterScroll = "Chapters/Holder_Chapters/ChapterScroll/Scroll";
 constexpr std::string_view kEndMenuCard = "MainMenu/ButtonEmptyEnd";
 
-engine::Animator* AnimatorOf(GameObject* o) { return o ? o->GetComponent<engine::Animator>() : nullptr; }
+engine::Animator* AnimatorOf(GameObject* o) {
+  return o ? o->GetComponent<engine::Animator>() : nullptr;
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void ScenaControler::Awake() {
       if (!group) group = play->AddComponent<engine::CanvasGroup>();
       group->alpha = 0.1f;
     }
-    if (GameObject* ads = gameObject()->Find("MainMenu/NativeAdsHolder", true)) ads->SetActive(false);
+    if (GameObject* ads = gameObject()->Find("MainMenu/NativeAdsHolder", true))
+      ads->SetActive(false);
   }
   GlobalVariables::isFirstSceneLoaded = true;
 }
@@ -73,7 +76,8 @@ void ScenaControler::Start() {
     if (StoryBook* book = GlobalVariables::storyBook.get()) {
       const int n = book->GetCurrentNumOfChapter();
       if (n == 1) book->SetChapterUnlockAtIndex(1);
-      if (GameObject* card = gameObject()->Find(kEndMenuCard, true); card && chapterListHooks.setChapterData)
+      if (GameObject* card = gameObject()->Find(kEndMenuCard, true);
+          card && chapterListHooks.setChapterData)
         chapterListHooks.setChapterData(card, n);
     }
     OpenCover();
@@ -142,12 +146,24 @@ void ScenaControler::OpenCover() {
 
 void ScenaControler::CompleteRequest(int targetCode) {
   switch (targetCode) {
-    case 1: GoToNextSceneAfterAnima(); break;
-    case 2: GoToEndMenuAfterAnim(); break;
-    case 3: GoToEditorCharacterAfterAnim(); break;
-    case 4: GoToBlogAfterAnim(); break;
-    case 5: GoToRatingAfterAnim(); break;
-    default: GoToHomeAfterAnim(); break;
+    case 1:
+      GoToNextSceneAfterAnima();
+      break;
+    case 2:
+      GoToEndMenuAfterAnim();
+      break;
+    case 3:
+      GoToEditorCharacterAfterAnim();
+      break;
+    case 4:
+      GoToBlogAfterAnim();
+      break;
+    case 5:
+      GoToRatingAfterAnim();
+      break;
+    default:
+      GoToHomeAfterAnim();
+      break;
   }
 }
 
@@ -167,7 +183,8 @@ void ScenaControler::GoToNextSceneAfterAnima() {
   } else if (SceneCreator* creator = SceneCreator::instance) {
     creator->CreateScene(name);
   } else {
-    engine::LogError("ScenaControler: no SceneCreator on the gameplay screen; back to the main menu");
+    engine::LogError(
+        "ScenaControler: no SceneCreator on the gameplay screen; back to the main menu");
     GoToHomeAfterAnim();
   }
 }
@@ -228,7 +245,8 @@ void ScenaControler::RefreshChapterInterface() {
   if (screen == "MainMenu") {
     SetScrollChapters();
   } else if (screen == "EndMenu") {
-    if (GameObject* card = gameObject()->Find(kEndMenuCard, true); card && chapterListHooks.onStatusChange)
+    if (GameObject* card = gameObject()->Find(kEndMenuCard, true);
+        card && chapterListHooks.onStatusChange)
       chapterListHooks.onStatusChange(card);
   }
 }
@@ -264,14 +282,16 @@ bool ScenaControler::ReceiveMessage(std::string_view method, const engine::Messa
       {"GoToEndMenu", [](Self& s, const MessageArg&) { s.GoToEndMenu(); }},
       {"GoToNextSceneAfterAnima", [](Self& s, const MessageArg&) { s.GoToNextSceneAfterAnima(); }},
       {"GoToHomeAfterAnim", [](Self& s, const MessageArg&) { s.GoToHomeAfterAnim(); }},
-      {"GoToEditorCharacterAfterAnim", [](Self& s, const MessageArg&) { s.GoToEditorCharacterAfterAnim(); }},
+      {"GoToEditorCharacterAfterAnim",
+       [](Self& s, const MessageArg&) { s.GoToEditorCharacterAfterAnim(); }},
       {"GoToRatingAfterAnim", [](Self& s, const MessageArg&) { s.GoToRatingAfterAnim(); }},
       {"GoToBlogAfterAnim", [](Self& s, const MessageArg&) { s.GoToBlogAfterAnim(); }},
       {"GoToEndMenuAfterAnim", [](Self& s, const MessageArg&) { s.GoToEndMenuAfterAnim(); }},
       {"ShowInsertName", [](Self& s, const MessageArg&) { s.ShowInsertName(); }},
       {"SetScrollChapters", [](Self& s, const MessageArg&) { s.SetScrollChapters(); }},
       {"RefreshChapterInterface", [](Self& s, const MessageArg&) { s.RefreshChapterInterface(); }},
-      {"ShowEditorButton", [](Self& s, const MessageArg& a) { s.ShowEditorButton(engine::ArgString(a)); }},
+      {"ShowEditorButton",
+       [](Self& s, const MessageArg& a) { s.ShowEditorButton(engine::ArgString(a)); }},
       {"TestForce", [](Self& s, const MessageArg&) { s.TestForce(); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);

@@ -1,7 +1,6 @@
 #include "src/playback/scene_container.h"
 
 #include <map>
-
 #include <pugixml.hpp>
 
 #include "engine/core/game_object.h"
@@ -29,22 +28,27 @@ void EraseAt(std::vector<T>& list, int index) {
 
 std::string IndexProblem(const char* field, int index, size_t size) {
   if (index >= 0 && static_cast<size_t>(index) < size) return {};
-  return std::string(field) + " " + std::to_string(index) + " is outside its list of " + std::to_string(size);
+  return std::string(field) + " " + std::to_string(index) + " is outside its list of " +
+         std::to_string(size);
 }
 
 engine::Vec3 ReadVec3(const pugi::xml_node& node) {
-  return {node.attribute("x").as_float(), node.attribute("y").as_float(), node.attribute("z").as_float()};
+  return {node.attribute("x").as_float(), node.attribute("y").as_float(),
+          node.attribute("z").as_float()};
 }
 
 void ReadObjects(const pugi::xml_node& node, ObjectContainer& into) {
-  for (pugi::xml_node o : node.children("object")) into.objects.emplace_back(o.attribute("name").as_string());
+  for (pugi::xml_node o : node.children("object"))
+    into.objects.emplace_back(o.attribute("name").as_string());
 }
 
 }  // namespace
 
 // ---- Prefabs ---------------------------------------------------------------------------
 
-void Prefabs::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Prefabs::Register(std::string name, Builder builder) {
+  Registry()[std::move(name)] = std::move(builder);
+}
 
 bool Prefabs::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
@@ -65,7 +69,8 @@ void Prefabs::ResetForTests() { Registry().clear(); }
 // ---- Records -----------------------------------------------------------------------------
 
 std::optional<std::string> SceneContainer::Actor::GetActor() const {
-  if (!actorContainer || selectedClothes < 0 || selectedClothes >= static_cast<int>(actorContainer->actor.size()))
+  if (!actorContainer || selectedClothes < 0 ||
+      selectedClothes >= static_cast<int>(actorContainer->actor.size()))
     return std::nullopt;
   return actorContainer->actor[static_cast<size_t>(selectedClothes)];
 }
@@ -78,7 +83,9 @@ void SceneContainer::Scene::AddNewActor() { actors.push_back(std::make_shared<Ac
 void SceneContainer::Scene::RemoveActor(int index) { EraseAt(actors, index); }
 void SceneContainer::Scene::AddNewCanvasActor() { selectedCanvasActors.push_back(0); }
 void SceneContainer::Scene::RemoveCanvasActor(int index) { EraseAt(selectedCanvasActors, index); }
-void SceneContainer::Scene::AddNewMoment() { selectedMoments.push_back(std::make_shared<Moment>()); }
+void SceneContainer::Scene::AddNewMoment() {
+  selectedMoments.push_back(std::make_shared<Moment>());
+}
 void SceneContainer::Scene::RemoveMoment(int index) { EraseAt(selectedMoments, index); }
 
 void SceneContainer::Scene::CopyData(const Scene& from) {
@@ -89,7 +96,7 @@ void SceneContainer::Scene::CopyData(const Scene& from) {
   hasMoments = from.hasMoments;
   selectedMoments = from.selectedMoments;  // the same entries
   selectedAudio = from.selectedAudio;
-  actors = from.actors;                    // the same entries
+  actors = from.actors;  // the same entries
 }
 
 void SceneContainer::AddScene(const std::string& sceneName) {
@@ -106,7 +113,8 @@ void SceneContainer::AddScene(const std::string& sceneName) {
 
 std::string SceneContainer::Problem(const Scene& s) const {
   std::string p = IndexProblem("background", s.selectedBackground, backgrounds.objects.size());
-  if (p.empty() && s.hasProlog) p = IndexProblem("prologue", s.selectedProlog, prologs.objects.size());
+  if (p.empty() && s.hasProlog)
+    p = IndexProblem("prologue", s.selectedProlog, prologs.objects.size());
   for (int index : s.selectedCanvasActors)
     if (p.empty()) p = IndexProblem("canvas actor", index, canvasActors.objects.size());
   if (s.hasMoments)
@@ -122,17 +130,20 @@ std::string SceneContainer::Problem(const Scene& s) const {
 // ---- Reading -----------------------------------------------------------------------------
 
 std::string SceneContainer::ResourcePath(int chapterNumber) {
-  return GlobalVariables::projectName + "/SceneContainers/SceneContainer_" + std::to_string(chapterNumber);
+  return GlobalVariables::projectName + "/SceneContainers/SceneContainer_" +
+         std::to_string(chapterNumber);
 }
 
-std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml, const engine::Resources& resources,
+std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml,
+                                                    const engine::Resources& resources,
                                                     std::string_view origin) {
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
   pugi::xml_node root = doc.child("sceneContainer");
   if (!parsed || !root) {
-    engine::LogError("SceneContainer " + std::string(origin) + ": not a scene container (" +
-                     (parsed ? std::string("no <sceneContainer>") : std::string(parsed.description())) + ")");
+    engine::LogError(
+        "SceneContainer " + std::string(origin) + ": not a scene container (" +
+        (parsed ? std::string("no <sceneContainer>") : std::string(parsed.description())) + ")");
     return std::nullopt;
   }
   SceneContainer c;
@@ -149,7 +160,8 @@ std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml, const 
     auto container = std::make_shared<ActorContainer>();
     container->name = a.attribute("name").as_string();
     container->position = ReadVec3(a);
-    for (pugi::xml_node v : a.children("actor")) container->actor.emplace_back(v.attribute("name").as_string());
+    for (pugi::xml_node v : a.children("actor"))
+      container->actor.emplace_back(v.attribute("name").as_string());
     byName[container->name] = container;
     c.allActors.allActors.push_back(std::move(container));
   }
@@ -161,7 +173,8 @@ std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml, const 
     scene.hasProlog = !s.attribute("prolog").empty();
     scene.selectedProlog = s.attribute("prolog").as_int(0);
     scene.selectedAudio = s.attribute("audio").as_int(-1);
-    for (pugi::xml_node ca : s.children("canvasActor")) scene.selectedCanvasActors.push_back(ca.attribute("index").as_int(-1));
+    for (pugi::xml_node ca : s.children("canvasActor"))
+      scene.selectedCanvasActors.push_back(ca.attribute("index").as_int(-1));
     for (pugi::xml_node m : s.children("moment")) {
       auto moment = std::make_shared<Moment>();
       moment->selectedMoment = m.attribute("index").as_int(-1);
@@ -176,8 +189,8 @@ std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml, const 
       if (auto it = byName.find(containerName); it != byName.end()) {
         actor->actorContainer = it->second;
       } else {
-        engine::LogError("SceneContainer " + std::string(origin) + ": scene " + scene.name + " names no actor container \"" +
-                         containerName + "\"");
+        engine::LogError("SceneContainer " + std::string(origin) + ": scene " + scene.name +
+                         " names no actor container \"" + containerName + "\"");
       }
       actor->selectedClothes = a.attribute("clothes").as_int(0);
       scene.actors.push_back(std::move(actor));
@@ -187,7 +200,8 @@ std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml, const 
   return c;
 }
 
-std::optional<SceneContainer> SceneContainer::Load(const engine::Resources& resources, int chapterNumber) {
+std::optional<SceneContainer> SceneContainer::Load(const engine::Resources& resources,
+                                                   int chapterNumber) {
   const std::string path = ResourcePath(chapterNumber);
   std::optional<std::string> text = resources.LoadText(path);
   if (!text) {

@@ -115,7 +115,8 @@ class SceneContainer {
   // the file is missing or not a container.
   static std::optional<SceneContainer> Load(const engine::Resources& resources, int chapterNumber);
   // Parsed from XML text; nothing (logged with `origin`) when malformed.
-  static std::optional<SceneContainer> Parse(std::string_view xml, const engine::Resources& resources,
+  static std::optional<SceneContainer> Parse(std::string_view xml,
+                                             const engine::Resources& resources,
                                              std::string_view origin);
   // Chapters 1, 2, ... up to the first that has no container file.
   static std::vector<SceneContainer> LoadAll(const engine::Resources& resources);

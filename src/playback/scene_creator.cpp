@@ -41,7 +41,8 @@ std::vector<GameObject*> LiveChildren(const GameObject* parent) {
 
 std::string WithoutClone(std::string name) {
   static constexpr std::string_view kClone = "(Clone)";
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
+    name.erase(at, kClone.size());
   return name;
 }
 
@@ -57,7 +58,9 @@ void SceneCreator::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void SceneCreator::CreateScene(const std::string& sceneName) { StartRoutine("CreatingScene", CreatingScene(sceneName)); }
+void SceneCreator::CreateScene(const std::string& sceneName) {
+  StartRoutine("CreatingScene", CreatingScene(sceneName));
+}
 
 engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
   StoryBook* book = GlobalVariables::storyBook.get();
@@ -86,7 +89,8 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
   // 3. Scene names of the chapter; the first occurrence of a name wins.
   if (!sceneIndexes) sceneIndexes.emplace();
   const auto& scenes = chapter().scenes;
-  for (int i = 0; i < static_cast<int>(scenes.size()); ++i) sceneIndexes->emplace(scenes[static_cast<size_t>(i)].name, i);
+  for (int i = 0; i < static_cast<int>(scenes.size()); ++i)
+    sceneIndexes->emplace(scenes[static_cast<size_t>(i)].name, i);
 
   // 4. Which scene.
   if (sceneName == "null") sceneName = runtime().prefs().GetString("SceneToLoad");
@@ -96,12 +100,15 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
 
   // 5. The stage. Names are kept across chapters, so an index may have come
   // from another chapter's list: it must name this scene in this one.
-  if (index >= 0 && (index >= static_cast<int>(scenes.size()) || scenes[static_cast<size_t>(index)].name != sceneName)) {
-    auto same = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.name == sceneName; });
+  if (index >= 0 && (index >= static_cast<int>(scenes.size()) ||
+                     scenes[static_cast<size_t>(index)].name != sceneName)) {
+    auto same = std::find_if(scenes.begin(), scenes.end(),
+                             [&](const auto& s) { return s.name == sceneName; });
     index = same == scenes.end() ? -1 : static_cast<int>(same - scenes.begin());
   }
   if (index < 0) {
-    Abandon("the container of chapter index " + std::to_string(currentChapter) + " holds no scene \"" + sceneName + "\"");
+    Abandon("the container of chapter index " + std::to_string(currentChapter) +
+            " holds no scene \"" + sceneName + "\"");
     co_return;
   }
   const SceneContainer::Scene& chosen = chapter().scenes[static_cast<size_t>(index)];
@@ -153,7 +160,8 @@ void SceneCreator::CreateCanvasActors() {
     return;
   }
   std::vector<std::string> wanted;
-  for (int k : scene.selectedCanvasActors) wanted.push_back(chapter().canvasActors.objects[static_cast<size_t>(k)]);
+  for (int k : scene.selectedCanvasActors)
+    wanted.push_back(chapter().canvasActors.objects[static_cast<size_t>(k)]);
 
   for (GameObject* child : LiveChildren(holder))
     if (!Contains(wanted, child->name())) Remove(child);
@@ -161,7 +169,8 @@ void SceneCreator::CreateCanvasActors() {
     bool present = false;
     for (GameObject* child : LiveChildren(holder)) present = present || child->name() == name;
     if (present) continue;
-    if (GameObject* copy = Prefabs::Instantiate(name, holder)) copy->SetName(WithoutClone(copy->name()));
+    if (GameObject* copy = Prefabs::Instantiate(name, holder))
+      copy->SetName(WithoutClone(copy->name()));
   }
 }
 
@@ -171,9 +180,11 @@ void SceneCreator::CreateProlog() {
     engine::LogError("SceneCreator: no prologue holder");
     return;
   }
-  if (std::vector<GameObject*> children = LiveChildren(holder); !children.empty()) Remove(children.front());
+  if (std::vector<GameObject*> children = LiveChildren(holder); !children.empty())
+    Remove(children.front());
   if (!scene.hasProlog) return;
-  if (GameObject* copy = Prefabs::Instantiate(chapter().prologs.objects[static_cast<size_t>(scene.selectedProlog)], holder))
+  if (GameObject* copy = Prefabs::Instantiate(
+          chapter().prologs.objects[static_cast<size_t>(scene.selectedProlog)], holder))
     copy->SetName(std::string(kPrologName));
 }
 
@@ -190,8 +201,8 @@ void SceneCreator::CreateBackground() {
       Remove(child);
       break;
     }
-  if (GameObject* copy =
-          Prefabs::Instantiate(chapter().backgrounds.objects[static_cast<size_t>(scene.selectedBackground)], holder)) {
+  if (GameObject* copy = Prefabs::Instantiate(
+          chapter().backgrounds.objects[static_cast<size_t>(scene.selectedBackground)], holder)) {
     copy->SetName("Panel");
     copy->SetAsFirstSibling();
   }
@@ -208,7 +219,8 @@ void SceneCreator::CreateMoments() {
     bool needsRenderTexture = false;
     for (size_t i = 0; i < count; ++i) {
       const SceneContainer::Moment& m = *scene.selectedMoments[i];
-      GameObject* copy = Prefabs::Instantiate(chapter().moments.objects[static_cast<size_t>(m.selectedMoment)], momentHolder.get());
+      GameObject* copy = Prefabs::Instantiate(
+          chapter().moments.objects[static_cast<size_t>(m.selectedMoment)], momentHolder.get());
       if (copy) copy->transform().localPosition.y = 0;
       player->moment[i] = copy;
       player->momentIsDream[i] = m.hasGlitch;
@@ -246,7 +258,8 @@ void SceneCreator::CreateActors() {
 
   for (size_t k = 0; k < scene.actors.size(); ++k) {
     bool present = false;
-    for (GameObject* slot : LiveChildren(holder)) present = present || firstChildName(slot) == wanted[k];
+    for (GameObject* slot : LiveChildren(holder))
+      present = present || firstChildName(slot) == wanted[k];
     if (present) continue;
     GameObject* slot = emptyObject.empty() ? holder->AddChild(scene.actors[k]->name)
                                            : Prefabs::Instantiate(emptyObject, holder);
@@ -262,15 +275,18 @@ void SceneCreator::Abandon(const std::string& why) {
   engine::LogError("SceneCreator: " + why + "; back to the main menu");
   if (ScenaControler* navigation = ScenaControler::Find()) {
     if (!navigation->redirectedToLoading()) navigation->GoToHomeAfterAnim();
-  }
-  else if (runtime().HasScreen("MainMenu"))
+  } else if (runtime().HasScreen("MainMenu"))
     runtime().LoadScreen("MainMenu");
 }
 
 bool SceneCreator::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<SceneCreator> kMethods[] = {
-      {"CreateScene", [](SceneCreator& self, const engine::MessageArg& a) { self.CreateScene(engine::ArgString(a)); }},
-      {"CreatingScene", [](SceneCreator& self, const engine::MessageArg& a) { self.CreateScene(engine::ArgString(a)); }},
+      {"CreateScene", [](SceneCreator& self,
+                         const engine::MessageArg& a) { self.CreateScene(engine::ArgString(a)); }},
+      {"CreatingScene",
+       [](SceneCreator& self, const engine::MessageArg& a) {
+         self.CreateScene(engine::ArgString(a));
+       }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

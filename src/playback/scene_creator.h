@@ -71,7 +71,7 @@ class SceneCreator : public engine::Component {
   engine::Ref<ActorManager> actorManager;
   engine::Ref<StoryManager> storyManager;
   engine::Ref<engine::Animator> transitionCover;
-  engine::Ref<engine::GameObject> actorHolder;        // "Actors"
+  engine::Ref<engine::GameObject> actorHolder;  // "Actors"
   engine::Ref<engine::GameObject> momentHolder;
   engine::Ref<engine::GameObject> canvasActorHolder;
   engine::Ref<engine::GameObject> prologHolder;

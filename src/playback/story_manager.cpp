@@ -32,7 +32,8 @@ constexpr engine::Vec2 kCoverOffStage{0, 3000};
 
 StoryBook* Book() { return GlobalVariables::storyBook.get(); }
 
-int IndexOf(const std::vector<engine::Ref<engine::GameObject>>& buttons, const engine::GameObject* button) {
+int IndexOf(const std::vector<engine::Ref<engine::GameObject>>& buttons,
+            const engine::GameObject* button) {
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (button && buttons[i].get() == button) return static_cast<int>(i);
   return -1;
@@ -55,7 +56,8 @@ StoryManager* StoryManager::Find() {
 
 void StoryManager::Awake() {
   engine::Runtime& rt = runtime();
-  if (engine::GameObject* canvas = rt.Find("Canvas", true)) _menuManager = canvas->GetComponent<MenuManager>();
+  if (engine::GameObject* canvas = rt.Find("Canvas", true))
+    _menuManager = canvas->GetComponent<MenuManager>();
   engine::GameObject* app = rt.Find("Aplikacija", true);
   if (!app) app = gameObject();
   _actorManager = app->GetComponent<ActorManager>();
@@ -68,7 +70,8 @@ void StoryManager::Awake() {
     actorText = talk->Find("Actor_Text", true);
   }
   if (!choiceser) {
-    if (engine::GameObject* talk = rt.Find("Canvas/Panel/Talk", true)) choiceser = talk->FindDescendant("Choiceser", true);
+    if (engine::GameObject* talk = rt.Find("Canvas/Panel/Talk", true))
+      choiceser = talk->FindDescendant("Choiceser", true);
   }
   if (!choiceserQuest) {
     if (engine::GameObject* talk = rt.Find("Canvas/Panel/Talk", true))
@@ -86,7 +89,8 @@ void StoryManager::Start() {
     return;
   }
   // Without a scene builder there is no stage to wait for.
-  engine::LogWarning("StoryManager: no SceneCreator on this screen; the story starts on the stage as it is");
+  engine::LogWarning(
+      "StoryManager: no SceneCreator on this screen; the story starts on the stage as it is");
   StartStory();
 }
 
@@ -147,8 +151,10 @@ void StoryManager::Show(const Line* line) {
   }
 
   const Line shown = *line;  // the actions below may change the book
-  if (_textBox) _textBox->ShowLine(shown);
-  else engine::LogError("StoryManager.Show: no text box");
+  if (_textBox)
+    _textBox->ShowLine(shown);
+  else
+    engine::LogError("StoryManager.Show: no text box");
   if (_actorManager) _actorManager->SetActor(shown);
   RunActions(shown.actions);
   if (shown.textLine == kTheEnd) SetTextBoxNextButton(false);
@@ -157,7 +163,8 @@ void StoryManager::Show(const Line* line) {
 void StoryManager::RunActions(const std::vector<ActionStory>& actions) {
   if (actions.empty()) return;
   if (!_actionManager) {
-    engine::LogError("StoryManager: no ActionManager; " + std::to_string(actions.size()) + " action(s) skipped");
+    engine::LogError("StoryManager: no ActionManager; " + std::to_string(actions.size()) +
+                     " action(s) skipped");
     return;
   }
   const std::vector<ActionStory> copy = actions;  // an action may rebuild the list it came from
@@ -175,7 +182,8 @@ void StoryManager::OpenChoicePanel(bool quest) {
   engine::GameObject* panel = quest ? choiceserQuest.get() : choiceser.get();
   const char* name = quest ? "ShowChoiceserQuests" : "ShowChoiceser";
   if (!book || !panel) {
-    engine::LogError(std::string("StoryManager.") + name + ": no " + (book ? "choice panel" : "story book"));
+    engine::LogError(std::string("StoryManager.") + name + ": no " +
+                     (book ? "choice panel" : "story book"));
     return;
   }
   if (!quest) choiceserTextHolder = panel->Find("TextHolder/PositionTexBox", true);
@@ -203,17 +211,20 @@ void StoryManager::OpenChoicePanel(bool quest) {
   const auto& buttons = quest ? listBtnAnswersQuest : listBtnAnswers;
   const bool rtl = LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage);
   for (int i = 0; i < kAnswerButtons; ++i) {
-    engine::GameObject* button = i < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(i)].get() : nullptr;
+    engine::GameObject* button =
+        i < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(i)].get() : nullptr;
     if (!button) {
       if (i < static_cast<int>(answers.size()))
-        engine::LogError(std::string("StoryManager.") + name + ": no answer button " + std::to_string(i));
+        engine::LogError(std::string("StoryManager.") + name + ": no answer button " +
+                         std::to_string(i));
       continue;
     }
     engine::Text* label = ButtonText(button);
     if (i < static_cast<int>(answers.size())) {
       button->SetActive(true);
       if (!quest) {
-        if (auto* animator = button->GetComponent<engine::Animator>()) animator->SetTrigger("Normal");
+        if (auto* animator = button->GetComponent<engine::Animator>())
+          animator->SetTrigger("Normal");
       }
       std::string text = answers[static_cast<std::size_t>(i)].textAnswer;
       if (rtl) {
@@ -233,8 +244,11 @@ void StoryManager::ChoseAnswer(engine::GameObject* goBtn) {
   StoryBook* book = Book();
   std::vector<ActionStory> actions;
   const int i = IndexOf(listBtnAnswers, goBtn);
-  if (i >= 0 && book) actions = book->SetAnswer(i);
-  else engine::LogWarning("StoryManager.ChoseAnswer: the pressed object is no answer button; no answer recorded");
+  if (i >= 0 && book)
+    actions = book->SetAnswer(i);
+  else
+    engine::LogWarning(
+        "StoryManager.ChoseAnswer: the pressed object is no answer button; no answer recorded");
 
   const bool fromQuest = goBtn && goBtn->parent() && goBtn->parent()->name() == "ChoiceserQuest";
   AfterAnswer(fromQuest ? choiceserQuest.get() : choiceser.get(), actions);
@@ -244,8 +258,12 @@ void StoryManager::ChoseAnswerQuest(engine::GameObject* goBtn) {
   StoryBook* book = Book();
   std::vector<ActionStory> actions;
   const int i = IndexOf(listBtnAnswersQuest, goBtn);
-  if (i >= 0 && book) actions = book->SetAnswer(i);
-  else engine::LogWarning("StoryManager.ChoseAnswerQuest: the pressed object is no answer button; no answer recorded");
+  if (i >= 0 && book)
+    actions = book->SetAnswer(i);
+  else
+    engine::LogWarning(
+        "StoryManager.ChoseAnswerQuest: the pressed object is no answer button; no answer "
+        "recorded");
 
   AfterAnswer(choiceserQuest.get(), actions);
 }
@@ -290,7 +308,8 @@ engine::Routine StoryManager::AnswerAnimation() {
     engine::GameObject* button = listBtnAnswers[i].get();
     if (!button || !button->activeSelf()) continue;
     co_await engine::WaitForSeconds{0.5};
-    if (engine::GameObject* still = listBtnAnswers[i].get()) MenuManager::PlayOpenSingleAnimaton(still);
+    if (engine::GameObject* still = listBtnAnswers[i].get())
+      MenuManager::PlayOpenSingleAnimaton(still);
   }
 }
 
@@ -317,7 +336,8 @@ void StoryManager::LateUpdate() {
   }
 }
 
-// ---- End of scene, chapter and story -------------------------------------------------------------
+// ---- End of scene, chapter and story
+// -------------------------------------------------------------
 
 void StoryManager::EndOfScene() {
   // Once a scene has ended, further taps on Next (while the cast leaves and
@@ -370,7 +390,8 @@ void StoryManager::EndOfStory() {
   ScenaControler* navigation = ScenaControler::Find();
   if (!navigation) {
     engine::LogError("StoryManager: no ScenaControler on \"Canvas\"; back to the main menu");
-    if (runtime().activeScreen() != "MainMenu" && runtime().HasScreen("MainMenu")) runtime().LoadScreen("MainMenu");
+    if (runtime().activeScreen() != "MainMenu" && runtime().HasScreen("MainMenu"))
+      runtime().LoadScreen("MainMenu");
     return;
   }
   if (runtime().activeScreen() != "MainMenu") {
@@ -381,15 +402,19 @@ void StoryManager::EndOfStory() {
   navigation->GoToNextScene();
 }
 
-// ---- Stage hooks ---------------------------------------------------------------------------------
+// ---- Stage hooks
+// ---------------------------------------------------------------------------------
 
 engine::GameObject* StoryManager::FindStageObject(std::string_view path, const char* hook) const {
   engine::GameObject* object = runtime().Find(path, /*includeInactive=*/true);
-  if (!object) engine::LogWarning(std::string("StoryManager.") + hook + ": no object \"" + std::string(path) + "\"");
+  if (!object)
+    engine::LogWarning(std::string("StoryManager.") + hook + ": no object \"" + std::string(path) +
+                       "\"");
   return object;
 }
 
-void StoryManager::SetStageObjectActive(std::string_view path, bool active, const char* hook) const {
+void StoryManager::SetStageObjectActive(std::string_view path, bool active,
+                                        const char* hook) const {
   if (engine::GameObject* object = FindStageObject(path, hook)) object->SetActive(active);
 }
 
@@ -403,36 +428,48 @@ void StoryManager::ShowChapterName() {
   StoryBook* book = Book();
   StoryChapter* chapter = book ? book->GetCurrentChapter() : nullptr;
   if (!text || !chapter) {
-    engine::LogWarning(std::string("StoryManager.ShowChapterName: no ") + (text ? "current chapter" : "title text \"Holder/Text\""));
+    engine::LogWarning(std::string("StoryManager.ShowChapterName: no ") +
+                       (text ? "current chapter" : "title text \"Holder/Text\""));
     return;
   }
   const auto found = chapter->dicNameLanguages.find(GeneralGlobalVariables::strMyLanguage);
   if (found == chapter->dicNameLanguages.end()) {
-    engine::LogWarning("StoryManager.ShowChapterName: chapter " + chapter->name + " has no title in " +
-                       GeneralGlobalVariables::strMyLanguage);
+    engine::LogWarning("StoryManager.ShowChapterName: chapter " + chapter->name +
+                       " has no title in " + GeneralGlobalVariables::strMyLanguage);
     return;
   }
   text->text = found->second;
 }
 
 void StoryManager::BallAnimation(const std::string& trigger) {
-  engine::GameObject* ball = FindStageObject("Canvas/Panel/Talk/BasketballMoving/Ball", "BallAnimation");
+  engine::GameObject* ball =
+      FindStageObject("Canvas/Panel/Talk/BasketballMoving/Ball", "BallAnimation");
   auto* animator = ball ? ball->GetComponent<engine::Animator>() : nullptr;
-  if (animator) animator->SetTrigger(trigger == "Fly" ? "Fly" : "Catch");
-  else if (ball) engine::LogWarning("StoryManager.BallAnimation: the ball has no animator");
+  if (animator)
+    animator->SetTrigger(trigger == "Fly" ? "Fly" : "Catch");
+  else if (ball)
+    engine::LogWarning("StoryManager.BallAnimation: the ball has no animator");
 }
 
 void StoryManager::BallSetActive(const std::string& active) {
   SetStageObjectActive("Canvas/Panel/Talk/BasketballMoving", active == "On", "BallSetActive");
 }
 
-void StoryManager::PaperAnimation() { SetStageObjectActive("Canvas/Panel/Talk/PaperFlaying", true, "PaperAnimation"); }
+void StoryManager::PaperAnimation() {
+  SetStageObjectActive("Canvas/Panel/Talk/PaperFlaying", true, "PaperAnimation");
+}
 
-void StoryManager::PhotoAnimation() { SetStageObjectActive("Canvas/Panel/Talk/FoundPhoto", true, "PhotoAnimation"); }
+void StoryManager::PhotoAnimation() {
+  SetStageObjectActive("Canvas/Panel/Talk/FoundPhoto", true, "PhotoAnimation");
+}
 
-void StoryManager::FoundItem() { SetStageObjectActive("Canvas/Panel/Talk/FoundItem", true, "FoundItem"); }
+void StoryManager::FoundItem() {
+  SetStageObjectActive("Canvas/Panel/Talk/FoundItem", true, "FoundItem");
+}
 
-void StoryManager::FoundItem2() { SetStageObjectActive("Canvas/Panel/Talk/FoundItem2", true, "FoundItem2"); }
+void StoryManager::FoundItem2() {
+  SetStageObjectActive("Canvas/Panel/Talk/FoundItem2", true, "FoundItem2");
+}
 
 void StoryManager::UnconsciousAnimation() {
   SetStageObjectActive("Canvas/Panel/Talk/Unconscious", true, "UnconsciousAnimation");
@@ -441,8 +478,10 @@ void StoryManager::UnconsciousAnimation() {
 void StoryManager::MomentAnimation() { SetStageObjectActive("Moment", true, "MomentAnimation"); }
 
 void StoryManager::MomentAnimationStay(const std::string& active) {
-  if (MomentHolder* moments = MomentHolder::instance) moments->Toggle(active);
-  else engine::LogWarning("StoryManager.MomentAnimationStay: no moment player on this screen");
+  if (MomentHolder* moments = MomentHolder::instance)
+    moments->Toggle(active);
+  else
+    engine::LogWarning("StoryManager.MomentAnimationStay: no moment player on this screen");
 }
 
 void StoryManager::MomentAnimationShare() {
@@ -454,14 +493,18 @@ void StoryManager::ParticleOn(const std::string& onOff) {
   if (!holder) return;
   const bool on = onOff == "On";
   if (on) holder->SetActive(true);
-  auto* particles = holder->GetComponentInChildren<engine::ParticleSystem>(/*includeInactive=*/true);
+  auto* particles =
+      holder->GetComponentInChildren<engine::ParticleSystem>(/*includeInactive=*/true);
   if (!particles) {
-    engine::LogWarning("StoryManager.ParticleOn: no particle system in \"Canvas/Panel/Talk/Particle\"");
+    engine::LogWarning(
+        "StoryManager.ParticleOn: no particle system in \"Canvas/Panel/Talk/Particle\"");
     return;
   }
   particles->emission.enabled = on;
-  if (on) particles->Play();
-  else particles->Stop();
+  if (on)
+    particles->Play();
+  else
+    particles->Stop();
 }
 
 void StoryManager::MiniGame(const std::string& animalName) {
@@ -475,10 +518,12 @@ void StoryManager::Sentinel(const std::string& active) {
 }
 
 void StoryManager::ShowItem(const std::string& itemToShow, const std::string& active) {
-  SetStageObjectActive("Canvas/Panel/Talk/ActorHolder/ShowItem_" + itemToShow, active == "On", "ShowItem");
+  SetStageObjectActive("Canvas/Panel/Talk/ActorHolder/ShowItem_" + itemToShow, active == "On",
+                       "ShowItem");
 }
 
-// ---- Messages by method name -------------------------------------------------------------------------
+// ---- Messages by method name
+// -------------------------------------------------------------------------
 
 bool StoryManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using Self = StoryManager;
@@ -494,8 +539,10 @@ bool StoryManager::ReceiveMessage(std::string_view method, const engine::Message
       {"ConfirmChoseAnswer", [](Self& s, const Arg&) { s.ConfirmChoseAnswer(); }},
       {"AnswerAnimation",
        [](Self& s, const Arg& a) {
-         if (engine::HasArg(a)) s.AnswerAnimation(engine::ArgInt(a, -1));
-         else s.StartRoutine("AnswerAnimation", s.AnswerAnimation());
+         if (engine::HasArg(a))
+           s.AnswerAnimation(engine::ArgInt(a, -1));
+         else
+           s.StartRoutine("AnswerAnimation", s.AnswerAnimation());
        }},
       {"EndOfScene", [](Self& s, const Arg&) { s.EndOfScene(); }},
       {"WaitBeforeNextScene", [](Self& s, const Arg&) { s.WaitBeforeNextScene(); }},
@@ -510,7 +557,8 @@ bool StoryManager::ReceiveMessage(std::string_view method, const engine::Message
       {"FoundItem2", [](Self& s, const Arg&) { s.FoundItem2(); }},
       {"UnconsciousAnimation", [](Self& s, const Arg&) { s.UnconsciousAnimation(); }},
       {"MomentAnimation", [](Self& s, const Arg&) { s.MomentAnimation(); }},
-      {"MomentAnimationStay", [](Self& s, const Arg& a) { s.MomentAnimationStay(engine::ArgString(a)); }},
+      {"MomentAnimationStay",
+       [](Self& s, const Arg& a) { s.MomentAnimationStay(engine::ArgString(a)); }},
       {"MomentAnimationShare", [](Self& s, const Arg&) { s.MomentAnimationShare(); }},
       {"ParticleOn", [](Self& s, const Arg& a) { s.ParticleOn(engine::ArgString(a)); }},
       {"MiniGame", [](Self& s, const Arg& a) { s.MiniGame(engine::ArgString(a)); }},
@@ -519,7 +567,8 @@ bool StoryManager::ReceiveMessage(std::string_view method, const engine::Message
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }
 
-// ---- Helpers ---------------------------------------------------------------------------------------
+// ---- Helpers
+// ---------------------------------------------------------------------------------------
 
 void StoryManager::SetActorTextAlpha(float alpha) {
   if (!actorText) return;

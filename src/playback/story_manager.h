@@ -106,8 +106,8 @@ class StoryManager : public engine::Component {
   engine::Ref<engine::GameObject> actorText;             // "Talk/Actor_Text"
   engine::Ref<engine::GameObject> _blackCoverChoiceser;  // "Talk/BlackCoverChoiceser"
   engine::Ref<engine::GameObject> choiceser;
-  engine::Ref<engine::GameObject> choiceserTextHolder;   // choiceser's "TextHolder/PositionTexBox"
-  engine::Ref<engine::GameObject> choiceserQuest;        // named "ChoiceserQuest"
+  engine::Ref<engine::GameObject> choiceserTextHolder;  // choiceser's "TextHolder/PositionTexBox"
+  engine::Ref<engine::GameObject> choiceserQuest;       // named "ChoiceserQuest"
   std::vector<engine::Ref<engine::GameObject>> listBtnAnswers;
   std::vector<engine::Ref<engine::GameObject>> listBtnAnswersQuest;
   engine::Vec3 oldChoiceserTextHolder;

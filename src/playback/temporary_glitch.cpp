@@ -33,7 +33,8 @@ engine::Routine TemporaryGlitch::Glitch() {
 
 bool TemporaryGlitch::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<TemporaryGlitch> kMethods[] = {
-      {"StartGlitching", [](TemporaryGlitch& self, const engine::MessageArg&) { self.StartGlitching(); }},
+      {"StartGlitching",
+       [](TemporaryGlitch& self, const engine::MessageArg&) { self.StartGlitching(); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

@@ -71,7 +71,8 @@ int UnitsOf(const std::vector<Glyph>& glyphs) {
 
 void ReplaceAll(std::string& text, std::string_view what, const std::string& with) {
   if (what.empty()) return;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
 }
 
@@ -93,7 +94,9 @@ constexpr std::string_view kTheEnd = "THE END !!!";
 
 int TextBox::Utf16Length(std::string_view text) { return UnitsOf(Glyphs(text)); }
 
-bool TextBox::IsRightToLeft() { return LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage); }
+bool TextBox::IsRightToLeft() {
+  return LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage);
+}
 
 int TextBox::LineLimit() { return IsRightToLeft() ? 42 : 37; }
 
@@ -119,8 +122,8 @@ std::string TextBox::WrapLine(const std::string& text, int limit) {
   bool first = true;
   while (true) {
     const std::size_t space = text.find(' ', start);
-    const std::string_view word =
-        std::string_view(text).substr(start, space == std::string::npos ? std::string::npos : space - start);
+    const std::string_view word = std::string_view(text).substr(
+        start, space == std::string::npos ? std::string::npos : space - start);
     const int length = Utf16Length(word);
     if (!first) result += ' ';
     if (length + lineLength < limit) {
@@ -152,23 +155,30 @@ std::string TextBox::FormatLine(const std::string& strLine) const {
 
 void TextBox::Awake() {
   engine::Runtime& rt = runtime();
-  if (engine::GameObject* canvas = rt.Find("Canvas", true)) _menuManager = canvas->GetComponent<MenuManager>();
+  if (engine::GameObject* canvas = rt.Find("Canvas", true))
+    _menuManager = canvas->GetComponent<MenuManager>();
   if (engine::GameObject* app = rt.Find("Aplikacija", true)) {
     _storyManager = app->GetComponent<StoryManager>();
     _actorManager = app->GetComponent<ActorManager>();
   }
-  if (_storyManager) _storyManager->_textBox = this;
-  else engine::LogWarning("TextBox: no StoryManager on \"Aplikacija\"");
+  if (_storyManager)
+    _storyManager->_textBox = this;
+  else
+    engine::LogWarning("TextBox: no StoryManager on \"Aplikacija\"");
 
-  if (engine::GameObject* text = gameObject()->Find("Text", true)) textLine = text->GetComponent<engine::Text>();
+  if (engine::GameObject* text = gameObject()->Find("Text", true))
+    textLine = text->GetComponent<engine::Text>();
   if (!textLine) engine::LogError("TextBox: no text component at its child \"Text\"");
   if (engine::GameObject* parent = gameObject()->parent()) {
-    if (engine::GameObject* eol = parent->Find("ButtonEOL", true)) btnEndOfLine = eol->GetComponent<engine::Button>();
-    if (engine::GameObject* next = parent->Find("ButtonNext", true)) btnNext = next->GetComponent<engine::Button>();
+    if (engine::GameObject* eol = parent->Find("ButtonEOL", true))
+      btnEndOfLine = eol->GetComponent<engine::Button>();
+    if (engine::GameObject* next = parent->Find("ButtonNext", true))
+      btnNext = next->GetComponent<engine::Button>();
   }
   if (!btnNext) engine::LogWarning("TextBox: no \"ButtonNext\" beside the text box");
   if (textLine)
-    textLine->alignment = IsRightToLeft() ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft;
+    textLine->alignment =
+        IsRightToLeft() ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft;
 }
 
 void TextBox::Start() {
@@ -200,7 +210,8 @@ void TextBox::SetPosition(engine::GameObject* actor) {
     gameObject()->SetParent(anchor);
     gameObject()->SetAsLastSibling();
   } else {
-    engine::LogWarning("TextBox.SetPosition: no \"HolderTexBox/PositionTexBox\" in " + actor->name());
+    engine::LogWarning("TextBox.SetPosition: no \"HolderTexBox/PositionTexBox\" in " +
+                       actor->name());
   }
   imgArrow = actor->Find("HolderTexBox/Arrow", true);
   ShowArrow(false);
@@ -243,7 +254,8 @@ void TextBox::SetColor() {
   textLine->color = _line->actor == "Puppy" ? engine::Color::Clear() : colTextStart;
 }
 
-// ---- The reveal ----------------------------------------------------------------------------------
+// ---- The reveal
+// ----------------------------------------------------------------------------------
 
 void TextBox::RestartReveal(const std::string& prepared) {
   StopRoutine("ShowText");
@@ -266,8 +278,8 @@ engine::Routine TextBox::ShowText(std::string lineO) {
     std::size_t start = 0;
     while (!lineO.empty()) {
       const std::size_t feed = lineO.find('\n', start);
-      const std::string_view line =
-          std::string_view(lineO).substr(start, feed == std::string::npos ? std::string::npos : feed - start);
+      const std::string_view line = std::string_view(lineO).substr(
+          start, feed == std::string::npos ? std::string::npos : feed - start);
       const std::vector<Glyph> glyphs = Glyphs(line);
       const int total = UnitsOf(glyphs);
       std::string shown = prefix;
@@ -316,7 +328,8 @@ void TextBox::EndOfLine() {
   StopActorTalking();
 }
 
-// ---- Moving on -----------------------------------------------------------------------------------------
+// ---- Moving on
+// -----------------------------------------------------------------------------------------
 
 void TextBox::Next() {
   MomentHolder* moment = MomentHolder::instance;
@@ -325,8 +338,10 @@ void TextBox::Next() {
     return;
   }
   if (moment->stoppedAnimation || moment->stoppedVideo) {
-    if (moment->momentEndCalled) moment->CloseMoment();
-    else if (moment->videoEndCalled) moment->ContinueAfterVideo();
+    if (moment->momentEndCalled)
+      moment->CloseMoment();
+    else if (moment->videoEndCalled)
+      moment->ContinueAfterVideo();
     NextCode();
     return;
   }
@@ -341,11 +356,14 @@ void TextBox::NextCode() {
   ShowTextNow("");
   SoundManager::StopAllEffect();
   ShowNextButton(false);
-  if (_storyManager) _storyManager->Next();
-  else engine::LogError("TextBox.NextCode: no StoryManager");
+  if (_storyManager)
+    _storyManager->Next();
+  else
+    engine::LogError("TextBox.NextCode: no StoryManager");
 }
 
-// ---- Helpers ---------------------------------------------------------------------------------------------
+// ---- Helpers
+// ---------------------------------------------------------------------------------------------
 
 bool TextBox::OffersNextButton() const {
   if (!_line) return true;
@@ -391,7 +409,8 @@ void TextBox::PushSmsOfCurrentActor() {
   if (engine::GameObject* phone = actor->Find("Phone", true)) phone->SendMessage("PushToOld");
 }
 
-// ---- Messages by method name --------------------------------------------------------------------------------
+// ---- Messages by method name
+// --------------------------------------------------------------------------------
 
 bool TextBox::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<TextBox> kMethods[] = {
@@ -402,8 +421,10 @@ bool TextBox::ReceiveMessage(std::string_view method, const engine::MessageArg& 
       {"NextCode", [](TextBox& self, const engine::MessageArg&) { self.NextCode(); }},
       {"ShowTextStarted", [](TextBox& self, const engine::MessageArg&) { self.ShowTextStarted(); }},
       {"ShowTextEnded", [](TextBox& self, const engine::MessageArg&) { self.ShowTextEnded(); }},
-      {"SetText", [](TextBox& self, const engine::MessageArg& a) { self.SetText(engine::ArgString(a)); }},
-      {"SetPosition", [](TextBox& self, const engine::MessageArg& a) { self.SetPosition(engine::ArgObject(a)); }},
+      {"SetText",
+       [](TextBox& self, const engine::MessageArg& a) { self.SetText(engine::ArgString(a)); }},
+      {"SetPosition",
+       [](TextBox& self, const engine::MessageArg& a) { self.SetPosition(engine::ArgObject(a)); }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

@@ -99,11 +99,11 @@ class TextBox : public engine::Component {
   engine::Ref<StoryManager> _storyManager;
   engine::Ref<ActorManager> _actorManager;
   engine::Ref<engine::Text> textLine;
-  engine::Ref<engine::GameObject> imgArrow;     // "HolderTexBox/Arrow" of the actor; may be absent
-  engine::Ref<engine::Button> btnEndOfLine;     // "ButtonEOL"; may be absent
-  engine::Ref<engine::Button> btnNext;          // "ButtonNext"
+  engine::Ref<engine::GameObject> imgArrow;  // "HolderTexBox/Arrow" of the actor; may be absent
+  engine::Ref<engine::Button> btnEndOfLine;  // "ButtonEOL"; may be absent
+  engine::Ref<engine::Button> btnNext;       // "ButtonNext"
   bool isShowTextProgress = false;
-  std::optional<Line> _line;                    // none while a choice is open
+  std::optional<Line> _line;  // none while a choice is open
   engine::Ref<MenuManager> _menuManager;
   engine::Color colTextStart = engine::Color::Black();
 

@@ -18,7 +18,8 @@ std::string TextBoxShadow::WithoutLineBreaks(const std::string& text) {
 
 void TextBoxShadow::Awake() {
   myText = gameObject()->GetComponent<engine::Text>();
-  if (engine::GameObject* app = runtime().Find("Aplikacija", true)) _storyManager = app->GetComponent<StoryManager>();
+  if (engine::GameObject* app = runtime().Find("Aplikacija", true))
+    _storyManager = app->GetComponent<StoryManager>();
 }
 
 void TextBoxShadow::LateUpdate() {

@@ -34,16 +34,19 @@ struct HairPiece {
 };
 
 constexpr HairPiece kHairBacks[] = {
-    {"HairBack01", {0, 1300}, {400, 560}}, {"HairBack02", {0, 1380}, {360, 380}}, {"HairBack03", {0, 1220}, {420, 720}},
-    {"HairBack04", {0, 1260}, {380, 640}}, {"HairBack05", {0, 1400}, {340, 320}}, {"HairBack06", {0, 1160}, {440, 840}},
-    {"HairBack07", {0, 1340}, {380, 480}}, {"HairBack08", {40, 1240}, {420, 680}}, {"HairBack09", {0, 1420}, {330, 300}},
-    {"HairBack10", {0, 1280}, {400, 600}}, {"HairBack11", {-40, 1200}, {440, 760}}, {"HairBack12", {0, 1320}, {390, 520}},
+    {"HairBack01", {0, 1300}, {400, 560}},   {"HairBack02", {0, 1380}, {360, 380}},
+    {"HairBack03", {0, 1220}, {420, 720}},   {"HairBack04", {0, 1260}, {380, 640}},
+    {"HairBack05", {0, 1400}, {340, 320}},   {"HairBack06", {0, 1160}, {440, 840}},
+    {"HairBack07", {0, 1340}, {380, 480}},   {"HairBack08", {40, 1240}, {420, 680}},
+    {"HairBack09", {0, 1420}, {330, 300}},   {"HairBack10", {0, 1280}, {400, 600}},
+    {"HairBack11", {-40, 1200}, {440, 760}}, {"HairBack12", {0, 1320}, {390, 520}},
 };
 constexpr HairPiece kHairFronts[] = {
-    {"HairFront1", {0, 1560}, {320, 160}},  {"HairFront2", {-30, 1550}, {330, 180}}, {"HairFront3", {20, 1565}, {310, 150}},
-    {"HairFront4", {0, 1540}, {340, 200}},  {"HairFront5", {-20, 1570}, {300, 140}}, {"HairFront6", {0, 1555}, {330, 170}},
-    {"HairFront7", {30, 1545}, {320, 190}}, {"HairFront8", {0, 1575}, {300, 130}},   {"HairFront9", {-10, 1550}, {340, 180}},
-    {"HairFront10", {0, 1560}, {320, 160}},
+    {"HairFront1", {0, 1560}, {320, 160}},   {"HairFront2", {-30, 1550}, {330, 180}},
+    {"HairFront3", {20, 1565}, {310, 150}},  {"HairFront4", {0, 1540}, {340, 200}},
+    {"HairFront5", {-20, 1570}, {300, 140}}, {"HairFront6", {0, 1555}, {330, 170}},
+    {"HairFront7", {30, 1545}, {320, 190}},  {"HairFront8", {0, 1575}, {300, 130}},
+    {"HairFront9", {-10, 1550}, {340, 180}}, {"HairFront10", {0, 1560}, {320, 160}},
 };
 constexpr HairPiece kHairSides[] = {
     {"HairSide1", {-170, 1380}, {90, 300}},
@@ -58,12 +61,13 @@ constexpr const char* kAccessories[] = {"ShellClip", "RibbonBow", "StarfishPin",
 // The catalog's first hair style, shown until someone sets the look.
 constexpr const char* kDefaultHair[] = {"HairBack01", "HairFront1"};
 
-void BuildHairGroup(GameObject* meshes, const char* groupName, const char* partsName, const HairPiece* pieces,
-                    size_t count, int order, Color tint) {
+void BuildHairGroup(GameObject* meshes, const char* groupName, const char* partsName,
+                    const HairPiece* pieces, size_t count, int order, Color tint) {
   GameObject* parts = rig::Group(rig::Group(meshes, groupName), partsName);
   for (size_t i = 0; i < count; ++i) {
     const HairPiece& p = pieces[i];
-    const bool shown = std::string_view(p.name) == kDefaultHair[0] || std::string_view(p.name) == kDefaultHair[1];
+    const bool shown =
+        std::string_view(p.name) == kDefaultHair[0] || std::string_view(p.name) == kDefaultHair[1];
     rig::Mesh(parts, p.name, p.centre, p.size, order, tint, shown);
     rig::Mesh(parts, std::string(p.name) + "_Ombre", {p.centre.x, p.centre.y - p.size.y / 4},
               {p.size.x, p.size.y / 2}, order + 1, tint, shown);
@@ -79,7 +83,9 @@ struct Part {
 
 PieceList BuildPart(GameObject* holder, std::initializer_list<Part> pieces, int order, Color tint) {
   std::vector<engine::Ref<GameObject>> objects;
-  for (const Part& p : pieces) objects.emplace_back(rig::Mesh(holder, p.name, p.centre, p.size, order, tint, false)->gameObject());
+  for (const Part& p : pieces)
+    objects.emplace_back(
+        rig::Mesh(holder, p.name, p.centre, p.size, order, tint, false)->gameObject());
   return MakePieceList(std::move(objects));
 }
 
@@ -133,7 +139,9 @@ GameObject* ActorPrefabs::BuildMe(GameObject* parent) {
   GameObject* headWearGroup = rig::Group(meshes, "HeadWear");
   std::vector<engine::Ref<GameObject>> headWear;
   for (const char* name : kHeadWear)
-    headWear.emplace_back(rig::Mesh(headWearGroup, name, {0, 1640}, {360, 160}, 85, Rgb(60, 60, 90), false)->gameObject());
+    headWear.emplace_back(
+        rig::Mesh(headWearGroup, name, {0, 1640}, {360, 160}, 85, Rgb(60, 60, 90), false)
+            ->gameObject());
 
   // Custom outfit parts, per slot.
   GameObject* clothesGroup = rig::Group(meshes, "Clothes");
@@ -142,19 +150,22 @@ GameObject* ActorPrefabs::BuildMe(GameObject* parent) {
       MakePieceList(),
       BuildPart(clothesGroup, {{"Dress_1", {0, 840}, {360, 880}}}, 50, Color::White()),
       BuildPart(clothesGroup, {{"Dress_2", {0, 960}, {340, 640}}}, 50, Color::White()),
-      BuildPart(clothesGroup, {{"Dress_3", {0, 900}, {380, 760}}, {"Dress_3_Belt", {0, 1050}, {300, 40}}}, 51,
+      BuildPart(clothesGroup,
+                {{"Dress_3", {0, 900}, {380, 760}}, {"Dress_3_Belt", {0, 1050}, {300, 40}}}, 51,
                 Color::White()),
       BuildPart(clothesGroup, {{"Dress_4_Gown", {0, 660}, {440, 1240}}}, 50, Color::White()),
   };
   clothes->predefinedJackets = {
       MakePieceList(),
       BuildPart(clothesGroup,
-                {{"Jacket_1", {0, 1030}, {330, 470}}, {"Jacket_1_SleeveL", {-185, 1010}, {90, 480}},
+                {{"Jacket_1", {0, 1030}, {330, 470}},
+                 {"Jacket_1_SleeveL", {-185, 1010}, {90, 480}},
                  {"Jacket_1_SleeveR", {185, 1010}, {90, 480}}},
                 55, Color::White()),
       BuildPart(clothesGroup, {{"Jacket_2", {0, 1060}, {320, 400}}}, 55, Color::White()),
       BuildPart(clothesGroup,
-                {{"Jacket_3_Coat", {0, 820}, {400, 920}}, {"Jacket_3_SleeveL", {-190, 1000}, {95, 500}},
+                {{"Jacket_3_Coat", {0, 820}, {400, 920}},
+                 {"Jacket_3_SleeveL", {-190, 1000}, {95, 500}},
                  {"Jacket_3_SleeveR", {190, 1000}, {95, 500}}},
                 55, Color::White()),
   };
@@ -178,7 +189,8 @@ GameObject* ActorPrefabs::BuildMe(GameObject* parent) {
       BuildPart(clothesGroup, {{"Scarf_2", {0, 1200}, {220, 240}}}, 60, Color::White()),
   };
   // The gown and the coat cover the legs.
-  for (GameObject* covering : {clothesGroup->Find("Dress_4_Gown", true), clothesGroup->Find("Jacket_3_Coat", true)})
+  for (GameObject* covering :
+       {clothesGroup->Find("Dress_4_Gown", true), clothesGroup->Find("Jacket_3_Coat", true)})
     covering->AddComponent<SpecialPants>()->noge = legs->gameObject();
 
   // Predefined outfits (the catalog's clothes kinds 0..8).
@@ -212,8 +224,10 @@ GameObject* ActorPrefabs::BuildMe(GameObject* parent) {
     pair->SetActive(false);
     clothes->earrings.emplace_back(pair);
     if (i == 0) continue;  // catalog earrings 0: "None"
-    rig::Mesh(pair, "Earring_" + std::to_string(i) + "_L", {-150, 1400}, {24, 30.0f + 10 * i}, 26, Rgb(230, 200, 90));
-    rig::Mesh(pair, "Earring_" + std::to_string(i) + "_R", {150, 1400}, {24, 30.0f + 10 * i}, 26, Rgb(230, 200, 90));
+    rig::Mesh(pair, "Earring_" + std::to_string(i) + "_L", {-150, 1400}, {24, 30.0f + 10 * i}, 26,
+              Rgb(230, 200, 90));
+    rig::Mesh(pair, "Earring_" + std::to_string(i) + "_R", {150, 1400}, {24, 30.0f + 10 * i}, 26,
+              Rgb(230, 200, 90));
   }
   for (int i = 0; i < kNecklaces; ++i)
     clothes->necklaces.emplace_back(rig::Mesh(jewellery, "Necklace_" + std::to_string(i), {0, 1240},

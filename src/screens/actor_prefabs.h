@@ -37,12 +37,12 @@ class ActorPrefabs {
   static engine::GameObject* BuildMe(engine::GameObject* parent);
 
   // Sizes of the heroine's tables, for the editor lists.
-  static constexpr int kDresses = 5;      // 0: no dress
-  static constexpr int kJackets = 4;      // 0: no jacket
+  static constexpr int kDresses = 5;  // 0: no dress
+  static constexpr int kJackets = 4;  // 0: no jacket
   static constexpr int kTops = 5;
   static constexpr int kBottoms = 5;
-  static constexpr int kScarfs = 3;       // 0: no scarf
-  static constexpr int kOutfits = 9;      // predefined, ids 0..8
+  static constexpr int kScarfs = 3;   // 0: no scarf
+  static constexpr int kOutfits = 9;  // predefined, ids 0..8
   static constexpr int kEarrings = 4;
   static constexpr int kNecklaces = 3;
   static constexpr int kGlasses = 3;
@@ -50,7 +50,8 @@ class ActorPrefabs {
   // ---- The rest of the cast ------------------------------------------------------------
   // Builds cast member `key` in outfit variant `variant`; null (logged) for
   // an unknown key or variant.
-  static engine::GameObject* BuildCastMember(engine::GameObject* parent, std::string_view key, int variant = 0);
+  static engine::GameObject* BuildCastMember(engine::GameObject* parent, std::string_view key,
+                                             int variant = 0);
   static std::vector<std::string> CastKeys();
   // The prefab name of outfit variant `variant` of `key`; "" when there is none.
   static std::string VariantName(std::string_view key, int variant);

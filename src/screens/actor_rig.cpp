@@ -17,8 +17,8 @@ engine::SpritePtr SpriteFor(const std::string& name) {
   return engine::Sprite::Placeholder(name);
 }
 
-engine::GameObject* Placed(engine::GameObject* parent, std::string name, engine::Vec2 centre, engine::Vec2 size,
-                           bool active) {
+engine::GameObject* Placed(engine::GameObject* parent, std::string name, engine::Vec2 centre,
+                           engine::Vec2 size, bool active) {
   engine::GameObject* o = parent->AddChild(std::move(name));
   o->transform().localPosition = {centre.x, centre.y, 0};
   o->transform().size = size;
@@ -52,8 +52,8 @@ engine::SkinnedSpriteMesh* Mesh(engine::GameObject* parent, std::string name, en
   return mesh;
 }
 
-engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, engine::Vec2 centre, engine::Vec2 size,
-                             int order, engine::Color color, bool active) {
+engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, engine::Vec2 centre,
+                             engine::Vec2 size, int order, engine::Color color, bool active) {
   engine::GameObject* o = Placed(parent, name, centre, size, active);
   auto* r = o->AddComponent<engine::SpriteRenderer>(SpriteFor(name));
   r->sortingOrder = order;
@@ -68,7 +68,8 @@ std::vector<std::string> EmotionLayers(std::string_view emotion) {
 engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotions, bool isMan) {
   auto c = std::make_shared<engine::AnimatorController>("Actor");
   c->AddBool("IsOpen");
-  for (std::string_view member : enums::MemberNames(ActorEmotion{})) c->AddTrigger(std::string(member));
+  for (std::string_view member : enums::MemberNames(ActorEmotion{}))
+    c->AddTrigger(std::string(member));
 
   engine::AnimatorLayer& base = c->AddLayer("Base Layer");
   base.AddState("Closed");

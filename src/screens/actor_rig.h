@@ -26,11 +26,12 @@ engine::GameObject* Group(engine::GameObject* parent, std::string name, engine::
 // comes from the character's sheet "Velmora/Texture/" + texture when it has
 // one, else a placeholder).
 engine::SkinnedSpriteMesh* Mesh(engine::GameObject* parent, std::string name, engine::Vec2 centre,
-                                engine::Vec2 size, int order, engine::Color color = engine::Color::White(),
-                                bool active = true);
+                                engine::Vec2 size, int order,
+                                engine::Color color = engine::Color::White(), bool active = true);
 // A flat sprite piece (face parts: eyes, lips, brows, eye shadow).
-engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, engine::Vec2 centre, engine::Vec2 size,
-                             int order, engine::Color color = engine::Color::White(), bool active = true);
+engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, engine::Vec2 centre,
+                             engine::Vec2 size, int order,
+                             engine::Color color = engine::Color::White(), bool active = true);
 
 // The texture sheet that the pieces built next look their sprites up in.
 void SetSheet(std::string_view texture);

@@ -37,12 +37,12 @@ struct CastMember {
   std::vector<Variant> variants;
 };
 
-const std::vector<std::string> kHeroineEmotions = {"Neutral", "Smile",     "Laugh",  "Joy",    "Silly",
-                                                   "Shocked", "Sad",       "Cry",    "Angry",  "Determined",
-                                                   "Surprise", "Shy",      "Fear",   "Relief", "Upset",
-                                                   "Confused"};
+const std::vector<std::string> kHeroineEmotions = {
+    "Neutral", "Smile",      "Laugh",    "Joy", "Silly", "Shocked", "Sad",   "Cry",
+    "Angry",   "Determined", "Surprise", "Shy", "Fear",  "Relief",  "Upset", "Confused"};
 
 const std::vector<CastMember>& Cast() {
+  // clang-format off
   static const std::vector<CastMember> kCast = {
       {"Theo", "actor_theo", true, 1820, Rgb(226, 178, 140), Rgb(70, 50, 35), Rgb(90, 130, 80),
        {"Neutral", "Smile", "Laugh", "Joy", "Shocked", "Determined", "Angry", "Surprise", "Shy", "Relief", "Confused"},
@@ -61,6 +61,7 @@ const std::vector<CastMember>& Cast() {
        {{"", Rgb(245, 245, 250), Rgb(40, 40, 50), Rgb(40, 40, 50), true},
         {"Casual", Rgb(120, 120, 130), Rgb(60, 70, 100), Color::White(), false}}},
   };
+  // clang-format on
   return kCast;
 }
 
@@ -88,7 +89,8 @@ std::string ActorPrefabs::VariantName(std::string_view key, int variant) {
 std::vector<std::string> ActorPrefabs::Names() {
   std::vector<std::string> names = {"Me"};
   for (const auto& c : Cast())
-    for (int v = 0; v < static_cast<int>(c.variants.size()); ++v) names.push_back(VariantName(c.key, v));
+    for (int v = 0; v < static_cast<int>(c.variants.size()); ++v)
+      names.push_back(VariantName(c.key, v));
   return names;
 }
 
@@ -102,8 +104,8 @@ GameObject* ActorPrefabs::BuildCastMember(GameObject* parent, std::string_view k
   const CastMember* c = FindCast(key);
   const std::string name = VariantName(key, variant);
   if (!c || name.empty()) {
-    engine::LogError("ActorPrefabs: there is no cast member \"" + std::string(key) + "\" with outfit variant " +
-                     std::to_string(variant));
+    engine::LogError("ActorPrefabs: there is no cast member \"" + std::string(key) +
+                     "\" with outfit variant " + std::to_string(variant));
     return nullptr;
   }
   const Variant& v = c->variants[static_cast<size_t>(variant)];
@@ -121,14 +123,20 @@ GameObject* ActorPrefabs::BuildCastMember(GameObject* parent, std::string_view k
   actor->transform().pivot = {0.5f, 0};
   GameObject* meshes = rig::Group(actor, "SpriteMeshes");
   GameObject* body = rig::Group(meshes, "Body");
-  auto* legs = rig::Mesh(body, "SPRITE_" + k + "_Legs", {0, h * 0.25f}, {shoulders * 0.75f, h * 0.5f}, 10, c->skin);
-  auto* torso = rig::Mesh(body, "SPRITE_" + k + "_Body", {0, h * 0.59f}, {shoulders, h * 0.28f}, 11, c->skin);
-  auto* armL = rig::Mesh(body, "SPRITE_" + k + "_ArmL", {-shoulders / 2 - 35, h * 0.58f}, {80, h * 0.29f}, 12, c->skin);
-  auto* armR = rig::Mesh(body, "SPRITE_" + k + "_ArmR", {shoulders / 2 + 35, h * 0.58f}, {80, h * 0.29f}, 12, c->skin);
+  auto* legs = rig::Mesh(body, "SPRITE_" + k + "_Legs", {0, h * 0.25f},
+                         {shoulders * 0.75f, h * 0.5f}, 10, c->skin);
+  auto* torso =
+      rig::Mesh(body, "SPRITE_" + k + "_Body", {0, h * 0.59f}, {shoulders, h * 0.28f}, 11, c->skin);
+  auto* armL = rig::Mesh(body, "SPRITE_" + k + "_ArmL", {-shoulders / 2 - 35, h * 0.58f},
+                         {80, h * 0.29f}, 12, c->skin);
+  auto* armR = rig::Mesh(body, "SPRITE_" + k + "_ArmR", {shoulders / 2 + 35, h * 0.58f},
+                         {80, h * 0.29f}, 12, c->skin);
   rig::Mesh(body, "SPRITE_" + k + "_Top", {0, h * 0.6f}, {shoulders + 10, h * 0.24f}, 45, v.top);
-  rig::Mesh(body, "SPRITE_" + k + "_Bottom", {0, h * 0.26f}, {shoulders * 0.8f, h * 0.5f}, 40, v.bottom);
+  rig::Mesh(body, "SPRITE_" + k + "_Bottom", {0, h * 0.26f}, {shoulders * 0.8f, h * 0.5f}, 40,
+            v.bottom);
   if (v.hasJacket)
-    rig::Mesh(body, "SPRITE_" + k + "_Jacket", {0, h * 0.57f}, {shoulders + 40, h * 0.32f}, 55, v.jacket);
+    rig::Mesh(body, "SPRITE_" + k + "_Jacket", {0, h * 0.57f}, {shoulders + 40, h * 0.32f}, 55,
+              v.jacket);
 
   GameObject* head = rig::Group(meshes, "Head");
   auto* headMesh = rig::Mesh(head, "SPRITE_" + k + "_Head", {0, headY}, {300, 360}, 20, c->skin);
@@ -136,13 +144,17 @@ GameObject* ActorPrefabs::BuildCastMember(GameObject* parent, std::string_view k
   rig::Flat(head, "SPRITE_" + k + "_EyeWhiteR", {60, headY + 20}, {70, 40}, 22);
   auto* irisL = rig::Flat(head, "SPRITE_" + k + "_IrisL", {-60, headY + 20}, {36, 36}, 23, c->eyes);
   auto* irisR = rig::Flat(head, "SPRITE_" + k + "_IrisR", {60, headY + 20}, {36, 36}, 23, c->eyes);
-  auto* browL = rig::Flat(head, "SPRITE_" + k + "_EyebrowL", {-60, headY + 72}, {80, c->isMan ? 22.0f : 16.0f}, 24, c->hair);
-  auto* browR = rig::Flat(head, "SPRITE_" + k + "_EyebrowR", {60, headY + 72}, {80, c->isMan ? 22.0f : 16.0f}, 24, c->hair);
-  auto* mouth = rig::Flat(head, "SPRITE_" + k + "_Mouth", {0, headY - 90}, {70, 24}, 24, Rgb(170, 90, 90));
+  auto* browL = rig::Flat(head, "SPRITE_" + k + "_EyebrowL", {-60, headY + 72},
+                          {80, c->isMan ? 22.0f : 16.0f}, 24, c->hair);
+  auto* browR = rig::Flat(head, "SPRITE_" + k + "_EyebrowR", {60, headY + 72},
+                          {80, c->isMan ? 22.0f : 16.0f}, 24, c->hair);
+  auto* mouth =
+      rig::Flat(head, "SPRITE_" + k + "_Mouth", {0, headY - 90}, {70, 24}, 24, Rgb(170, 90, 90));
 
   GameObject* hair = rig::Group(meshes, "Hair");
   const float hairLength = c->isMan ? 200.0f : 560.0f;
-  rig::Mesh(hair, "SPRITE_" + k + "_HairBack", {0, h - 110 - hairLength / 2}, {380, hairLength}, 2, c->hair);
+  rig::Mesh(hair, "SPRITE_" + k + "_HairBack", {0, h - 110 - hairLength / 2}, {380, hairLength}, 2,
+            c->hair);
   rig::Mesh(hair, "SPRITE_" + k + "_HairFront", {0, h - 60}, {330, 150}, 70, c->hair);
 
   auto* skin = actor->AddComponent<ActorSkinControl>();

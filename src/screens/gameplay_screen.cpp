@@ -118,20 +118,23 @@ engine::ControllerPtr ChoiceController() {
   for (int i = 0; i < 4; ++i) open.push_back({0.3f + 0.1f * i, "AnswerShow", i});
   open.push_back({kChoiceOpen, "ChoiserAnima", 0});
   return screens::PanelController(kChoiceOpen, kChoiceClose, std::move(open),
-                                  {{0, "ChoiserAnima", 2}, {kChoiceClose, "ChoiserAnima", 0},
+                                  {{0, "ChoiserAnima", 2},
+                                   {kChoiceClose, "ChoiserAnima", 0},
                                    {kChoiceClose, "ChoiceserFinish", {}}});
 }
 
 // A choice panel with its question anchor and four answer buttons.
-GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest, StoryManager* story) {
+GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest,
+                        StoryManager* story) {
   GameObject* panel = Rect(talk, name, {0, -260}, {1080, 1100});
   screens::AddPanelAnimator(panel, ChoiceController());
   panel->AddComponent<AnimationEventController>();
   Rect(Rect(panel, "TextHolder", {0, 320}, {1000, 380}), "PositionTexBox", {}, {940, 330});
   Ref<StoryManager> ref = story;
   for (int i = 0; i < 4; ++i) {
-    engine::Button* button = MakeButton(panel, "ButtonAnswer" + std::to_string(i), {0, 60.0f - 150.0f * i}, {940, 130},
-                                        "Answer" + std::to_string(i), nullptr, {});
+    engine::Button* button =
+        MakeButton(panel, "ButtonAnswer" + std::to_string(i), {0, 60.0f - 150.0f * i}, {940, 130},
+                   "Answer" + std::to_string(i), nullptr, {});
     Ref<GameObject> self = button->gameObject();
     button->onClick.AddListener(
         [ref, self, quest] {
@@ -141,7 +144,8 @@ GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest, S
           else
             ref->ChoseAnswer(self.get());
         },
-        engine::ListenerState::RuntimeOnly, quest ? "StoryManager.ChoseAnswerQuest" : "StoryManager.ChoseAnswer");
+        engine::ListenerState::RuntimeOnly,
+        quest ? "StoryManager.ChoseAnswerQuest" : "StoryManager.ChoseAnswer");
     button->gameObject()->AddComponent<engine::Animator>(AnswerController());
     (quest ? story->listBtnAnswersQuest : story->listBtnAnswers).push_back(button->gameObject());
   }
@@ -170,7 +174,8 @@ void BuildStageProps(GameObject* talk) {
   layer.AddState("Catch", 0.4f);
   layer.AddTransition("", "Fly").When("Fly");
   layer.AddTransition("", "Catch").When("Catch");
-  GameObject* ballObject = Picture(basketball, "Ball", {}, {160, 160}, Color{0.9f, 0.5f, 0.1f, 1})->gameObject();
+  GameObject* ballObject =
+      Picture(basketball, "Ball", {}, {160, 160}, Color{0.9f, 0.5f, 0.1f, 1})->gameObject();
   ballObject->AddComponent<engine::Animator>(ball);
   basketball->SetActive(false);
 
@@ -190,23 +195,29 @@ void BuildStageProps(GameObject* talk) {
   GameObject* game = Rect(talk, "MiniGame", {}, kScreen);
   for (const char* animal : {"Boar", "Bear"}) {
     GameObject* a = Picture(game, animal, {0, 100}, {600, 450})->gameObject();
-    a->AddComponent<engine::Animator>(TriggerController(animal, "isKilled", "Idle", "Killed", 0.5f));
+    a->AddComponent<engine::Animator>(
+        TriggerController(animal, "isKilled", "Idle", "Killed", 0.5f));
   }
   GameObject* fire = Rect(game, "Particle System", {}, {400, 400});
   auto* outer = fire->AddComponent<engine::ParticleSystem>();
   outer->playOnAwake = false;
   outer->loop = false;
   outer->duration = 1.0f;
-  auto* inner = Rect(fire, "Particle System", {}, {200, 200})->AddComponent<engine::ParticleSystem>();
+  auto* inner =
+      Rect(fire, "Particle System", {}, {200, 200})->AddComponent<engine::ParticleSystem>();
   inner->playOnAwake = false;
   inner->loop = false;
   inner->duration = 1.0f;
-  game->AddComponent<engine::Animator>(TriggerController("MiniGame", "isStoped", "Play", "Stoped", 0.5f));
+  game->AddComponent<engine::Animator>(
+      TriggerController("MiniGame", "isStoped", "Play", "Stoped", 0.5f));
   auto* miniGame = game->AddComponent<MiniGameInScene>();
   Ref<MiniGameInScene> miniRef = miniGame;
-  MakeButton(game, "TapArea", {0, -500}, {600, 160}, "Fire", [miniRef] {
-    if (miniRef) miniRef->Fire();
-  }, "MiniGameInScene.Fire");
+  MakeButton(
+      game, "TapArea", {0, -500}, {600, 160}, "Fire",
+      [miniRef] {
+        if (miniRef) miniRef->Fire();
+      },
+      "MiniGameInScene.Fire");
   game->SetActive(false);
 }
 
@@ -228,7 +239,9 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
     background->gameObject()->AddComponent<engine::Animator>(c);
     Rect(background->gameObject(), "Image1", {}, {1620, 1920});
   }
-  Picture(canvasBack, "BlackCoverLight", {}, kScreen, Color{0, 0, 0, 0.65f})->gameObject()->SetActive(false);
+  Picture(canvasBack, "BlackCoverLight", {}, kScreen, Color{0, 0, 0, 0.65f})
+      ->gameObject()
+      ->SetActive(false);
 
   GameObject* actors = runtime.CreateObject("Actors");
   GameObject* camera = runtime.CreateObject("Actor Camera");
@@ -258,8 +271,9 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   StagePrefabs::BuildActorText(talk);
 
   GameObject* textBoxObject = Rect(talk, "TextBox", {}, {940, 330});
-  screens::AddPanelAnimator(textBoxObject, screens::PanelController(kTextBoxOpen, kTextBoxClose,
-                                                                    {{kTextBoxOpen, "AnimScaleFinish", {}}}, {}));
+  screens::AddPanelAnimator(textBoxObject,
+                            screens::PanelController(kTextBoxOpen, kTextBoxClose,
+                                                     {{kTextBoxOpen, "AnimScaleFinish", {}}}, {}));
   engine::Text* line = Label(textBoxObject, "Text", {}, {900, 300}, "", 42);
   line->fontStyle = engine::FontStyle::Bold;
   auto* textBox = textBoxObject->AddComponent<TextBox>();
@@ -278,25 +292,36 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   chapterName->SetActive(false);
 
   Ref<TextBox> box = textBox;
-  MakeButton(talk, "ButtonEOL", {380, -880}, {260, 110}, "Skip", [box] {
-    if (box) box->EndOfLine();
-  }, "TextBox.EndOfLine");
-  MakeButton(talk, "ButtonNext", {380, -880}, {260, 110}, "Next", [box] {
-    if (box) box->Next();
-  }, "TextBox.Next");
+  MakeButton(
+      talk, "ButtonEOL", {380, -880}, {260, 110}, "Skip",
+      [box] {
+        if (box) box->EndOfLine();
+      },
+      "TextBox.EndOfLine");
+  MakeButton(
+      talk, "ButtonNext", {380, -880}, {260, 110}, "Next",
+      [box] {
+        if (box) box->Next();
+      },
+      "TextBox.Next");
 
-  // ---- Navigation ----------------------------------------------------------------------------------
+  // ---- Navigation
+  // ----------------------------------------------------------------------------------
   auto* navigation = canvas->GetComponent<ScenaControler>();
   screens::AddHomeButton(canvas);
   Ref<ScenaControler> nav = navigation;
-  engine::Button* editor = MakeButton(panel, "ButtonEditor", {440, 880}, {160, 110}, "Dress", [nav] {
-    if (nav) nav->GoToEditorCharacter();
-  }, "ScenaControler.GoToEditorCharacter");
+  engine::Button* editor = MakeButton(
+      panel, "ButtonEditor", {440, 880}, {160, 110}, "Dress",
+      [nav] {
+        if (nav) nav->GoToEditorCharacter();
+      },
+      "ScenaControler.GoToEditorCharacter");
   editor->gameObject()->SetActive(false);
   navigation->editorButton = editor->gameObject();
   GameObject* cover = screens::AddTransitionCover(canvas);
 
-  // ---- The builder's editor fields -------------------------------------------------------------------
+  // ---- The builder's editor fields
+  // -------------------------------------------------------------------
   creator->allScenes = SceneContainer::LoadAll(runtime.resources());
   if (creator->allScenes.empty()) engine::LogError("Gameplay: no scene containers are shipped");
   creator->momentHolderScript = moments;

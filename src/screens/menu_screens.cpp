@@ -34,7 +34,8 @@ constexpr Vec2 kScreen{1080, 1920};
 bool CurrentChapterOpen() {
   StoryBook* book = GlobalVariables::storyBook.get();
   StoryChapter* chapter = book ? book->GetCurrentChapter() : nullptr;
-  return chapter && (chapter->state == ChapterStatus::Unlock || chapter->state == ChapterStatus::FreeToUnlock);
+  return chapter &&
+         (chapter->state == ChapterStatus::Unlock || chapter->state == ChapterStatus::FreeToUnlock);
 }
 
 // The main menu's Play button and the end menu's next-chapter card: make
@@ -61,22 +62,29 @@ class PlayCurrentChapter : public engine::Component {
     if (!label) return;
     StoryBook* book = GlobalVariables::storyBook.get();
     StoryChapter* chapter = book ? book->GetCurrentChapter() : nullptr;
-    if (!chapter) label->text = "The End";
-    else if (chapter->state == ChapterStatus::End) label->text = "Coming soon";
-    else if (!CurrentChapterOpen()) label->text = "Chapter " + chapter->name + " is locked";
-    else label->text = openText + " - Chapter " + chapter->name;
+    if (!chapter)
+      label->text = "The End";
+    else if (chapter->state == ChapterStatus::End)
+      label->text = "Coming soon";
+    else if (!CurrentChapterOpen())
+      label->text = "Chapter " + chapter->name + " is locked";
+    else
+      label->text = openText + " - Chapter " + chapter->name;
   }
 };
 
 engine::Button* PlayButton(GameObject* parent, std::string name, Vec2 at, std::string openText) {
-  engine::Button* button = MakeButton(parent, std::move(name), at, {700, 160}, openText, nullptr, {});
+  engine::Button* button =
+      MakeButton(parent, std::move(name), at, {700, 160}, openText, nullptr, {});
   auto* play = button->gameObject()->AddComponent<PlayCurrentChapter>();
   play->openText = std::move(openText);
   play->label = button->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   Ref<PlayCurrentChapter> ref = play;
-  button->onClick.AddListener([ref] {
-    if (ref) ref->Play();
-  }, engine::ListenerState::RuntimeOnly, "PlayCurrentChapter.Play");
+  button->onClick.AddListener(
+      [ref] {
+        if (ref) ref->Play();
+      },
+      engine::ListenerState::RuntimeOnly, "PlayCurrentChapter.Play");
   return button;
 }
 
@@ -86,7 +94,8 @@ void PlaceholderScreen(engine::Runtime& runtime, const std::string& title, bool 
   screens::ApplicationObject(runtime);
   GameObject* canvas = screens::NavigationCanvas(runtime);
   GameObject* panel = canvas->Find("Panel", true);
-  Label(panel, "Title", {0, 500}, {1000, 200}, title, 64)->alignment = engine::TextAnchor::MiddleCenter;
+  Label(panel, "Title", {0, 500}, {1000, 200}, title, 64)->alignment =
+      engine::TextAnchor::MiddleCenter;
   engine::Button* home = screens::AddHomeButton(canvas);
   home->transform().SetAnchoredPosition({0, -300});
   home->transform().size = {500, 160};
@@ -100,7 +109,8 @@ void BuildLoadingScreen(engine::Runtime& runtime) {
   screens::EnsureServices(runtime);
   GameObject* loading = runtime.CreateObject("Loading");
   loading->transform().size = kScreen;
-  Label(loading, "Text", {}, {1000, 200}, "Loading...", 56)->alignment = engine::TextAnchor::MiddleCenter;
+  Label(loading, "Text", {}, {1000, 200}, "Loading...", 56)->alignment =
+      engine::TextAnchor::MiddleCenter;
   loading->AddComponent<screens::PassToMainMenu>();
 }
 
@@ -109,24 +119,31 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   screens::ApplicationObject(runtime);  // builds the story book when it wakes
   GameObject* canvas = screens::NavigationCanvas(runtime);
   GameObject* menu = Rect(canvas, "MainMenu", {}, kScreen);
-  Label(menu, "Title", {0, 600}, {1000, 240}, "Velmora", 96)->alignment = engine::TextAnchor::MiddleCenter;
+  Label(menu, "Title", {0, 600}, {1000, 240}, "Velmora", 96)->alignment =
+      engine::TextAnchor::MiddleCenter;
   PlayButton(menu, "PlayBtn", {0, -200}, "Play");
   Rect(menu, "NativeAdsHolder", {0, -700}, {1000, 300});
 
   // The first run's language choice: the language tables' own chooser
   // comes with the options; until then it is confirmed as it is.
-  GameObject* chooser = screens::Picture(canvas, "StartLanguage", {}, kScreen, {1, 1, 1, 0.95f})->gameObject();
+  GameObject* chooser =
+      screens::Picture(canvas, "StartLanguage", {}, kScreen, {1, 1, 1, 0.95f})->gameObject();
   screens::AddPanelAnimator(chooser, engine::MakeOpenCloseController({}));
-  Label(chooser, "Title", {0, 300}, {1000, 200}, "Language: English", 56)->alignment = engine::TextAnchor::MiddleCenter;
+  Label(chooser, "Title", {0, 300}, {1000, 200}, "Language: English", 56)->alignment =
+      engine::TextAnchor::MiddleCenter;
   Ref<GameObject> chooserRef = chooser;
   Ref<MenuManager> menus = canvas->GetComponent<MenuManager>();
   Ref<GameObject> playRef = menu->Find("PlayBtn", true);
-  MakeButton(chooser, "ButtonOK", {0, -100}, {400, 140}, "OK", [chooserRef, menus, playRef] {
-    if (chooserRef && menus) menus->PlayStopAnimation(chooserRef->GetComponent<engine::Animator>());
-    if (chooserRef) chooserRef->SetActive(false);
-    if (playRef)
-      if (auto* group = playRef->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
-  }, "StartLanguage.Close");
+  MakeButton(
+      chooser, "ButtonOK", {0, -100}, {400, 140}, "OK",
+      [chooserRef, menus, playRef] {
+        if (chooserRef && menus)
+          menus->PlayStopAnimation(chooserRef->GetComponent<engine::Animator>());
+        if (chooserRef) chooserRef->SetActive(false);
+        if (playRef)
+          if (auto* group = playRef->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
+      },
+      "StartLanguage.Close");
   chooser->SetActive(false);
 }
 
@@ -135,7 +152,8 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
   screens::ApplicationObject(runtime);
   GameObject* canvas = screens::NavigationCanvas(runtime);
   GameObject* panel = canvas->Find("Panel", true);
-  Label(panel, "Title", {0, 600}, {1000, 240}, "To be continue...", 72)->alignment = engine::TextAnchor::MiddleCenter;
+  Label(panel, "Title", {0, 600}, {1000, 240}, "To be continue...", 72)->alignment =
+      engine::TextAnchor::MiddleCenter;
   // The navigation finds the chapter card at "MainMenu/ButtonEmptyEnd" under "Canvas".
   GameObject* cards = Rect(canvas, "MainMenu", {}, kScreen);
   PlayButton(cards, "ButtonEmptyEnd", {0, 0}, "Next");
@@ -151,16 +169,23 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   // scene is staged again at the saved line), or home otherwise.
   PlaceholderScreen(runtime, "Character editor", false);
   GameObject* panel = runtime.Find("Canvas/Panel", true);
-  MakeButton(panel, "ButtonOK", {0, -100}, {500, 160}, "OK", [] {
-    ScenaControler* navigation = ScenaControler::Find();
-    if (!navigation) return;
-    StoryBook* book = GlobalVariables::storyBook.get();
-    if (book && book->GetCurrentScene()) navigation->GoToNextScene();
-    else navigation->GoToHome();
-  }, "ScenaControler.LeaveEditor");
+  MakeButton(
+      panel, "ButtonOK", {0, -100}, {500, 160}, "OK",
+      [] {
+        ScenaControler* navigation = ScenaControler::Find();
+        if (!navigation) return;
+        StoryBook* book = GlobalVariables::storyBook.get();
+        if (book && book->GetCurrentScene())
+          navigation->GoToNextScene();
+        else
+          navigation->GoToHome();
+      },
+      "ScenaControler.LeaveEditor");
 }
 
-void BuildRatingScreen(engine::Runtime& runtime) { PlaceholderScreen(runtime, "Rate the outfit", false); }
+void BuildRatingScreen(engine::Runtime& runtime) {
+  PlaceholderScreen(runtime, "Rate the outfit", false);
+}
 
 void BuildBlogScreen(engine::Runtime& runtime) { PlaceholderScreen(runtime, "Blog", true); }
 

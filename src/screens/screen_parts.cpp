@@ -1,5 +1,4 @@
 #include "src/screens/screen_parts.h"
-#include "src/state/global_variables.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
@@ -15,6 +14,7 @@
 #include "src/playback/animation_event_controller.h"
 #include "src/playback/scena_controler.h"
 #include "src/services/corvenna_cms.h"
+#include "src/state/global_variables.h"
 
 namespace velmora::screens {
 
@@ -32,14 +32,16 @@ GameObject* Rect(GameObject* parent, std::string name, Vec2 at, Vec2 size) {
   return o;
 }
 
-engine::Image* Picture(GameObject* parent, std::string name, Vec2 at, Vec2 size, engine::Color color) {
+engine::Image* Picture(GameObject* parent, std::string name, Vec2 at, Vec2 size,
+                       engine::Color color) {
   GameObject* o = Rect(parent, std::move(name), at, size);
   auto* image = o->AddComponent<engine::Image>();
   image->color = color;
   return image;
 }
 
-engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string text, int fontSize) {
+engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string text,
+                    int fontSize) {
   GameObject* o = Rect(parent, std::move(name), at, size);
   auto* label = o->AddComponent<engine::Text>(std::move(text));
   label->fontSize = fontSize;
@@ -48,12 +50,16 @@ engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, st
   return label;
 }
 
-engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string label,
-                           std::function<void()> onClick, std::string listenerName) {
-  engine::Image* background = Picture(parent, std::move(name), at, size, engine::Color{0.95f, 0.92f, 0.85f, 1});
+engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 size,
+                           std::string label, std::function<void()> onClick,
+                           std::string listenerName) {
+  engine::Image* background =
+      Picture(parent, std::move(name), at, size, engine::Color{0.95f, 0.92f, 0.85f, 1});
   GameObject* o = background->gameObject();
   auto* button = o->AddComponent<engine::Button>();
-  if (onClick) button->onClick.AddListener(std::move(onClick), engine::ListenerState::RuntimeOnly, std::move(listenerName));
+  if (onClick)
+    button->onClick.AddListener(std::move(onClick), engine::ListenerState::RuntimeOnly,
+                                std::move(listenerName));
   if (!label.empty()) {
     engine::Text* text = Label(o, "Text", {}, size, std::move(label), 44);
     text->alignment = engine::TextAnchor::MiddleCenter;
@@ -63,7 +69,8 @@ engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 s
 
 // ---- Animators --------------------------------------------------------------------------------
 
-engine::ControllerPtr PanelController(float openSeconds, float closeSeconds, std::vector<TimedEvent> openEvents,
+engine::ControllerPtr PanelController(float openSeconds, float closeSeconds,
+                                      std::vector<TimedEvent> openEvents,
                                       std::vector<TimedEvent> closeEvents) {
   auto c = std::make_shared<engine::AnimatorController>("Panel");
   c->AddBool(std::string(engine::kIsOpen));
@@ -102,7 +109,8 @@ engine::ControllerPtr OneShotController(float seconds, std::string endEvent) {
   return c;
 }
 
-// ---- Navigation -----------------------------------------------------------------------------------
+// ---- Navigation
+// -----------------------------------------------------------------------------------
 
 GameObject* NavigationCanvas(engine::Runtime& runtime) {
   GameObject* canvas = runtime.CreateObject("Canvas");
@@ -127,11 +135,12 @@ GameObject* AddTransitionCover(GameObject* canvas) {
 
 engine::Button* AddHomeButton(GameObject* canvas) {
   engine::Ref<ScenaControler> navigation = canvas->GetComponent<ScenaControler>();
-  return MakeButton(canvas->Find("Panel", true), "ButtonMainMenu", {-440, 880}, {160, 110}, "Home",
-                    [navigation] {
-                      if (navigation) navigation->GoToHome();
-                    },
-                    "ScenaControler.GoToHome");
+  return MakeButton(
+      canvas->Find("Panel", true), "ButtonMainMenu", {-440, 880}, {160, 110}, "Home",
+      [navigation] {
+        if (navigation) navigation->GoToHome();
+      },
+      "ScenaControler.GoToHome");
 }
 
 GameObject* ApplicationObject(engine::Runtime& runtime) {
@@ -140,7 +149,8 @@ GameObject* ApplicationObject(engine::Runtime& runtime) {
   return app;
 }
 
-// ---- Persistent services -------------------------------------------------------------------------
+// ---- Persistent services
+// -------------------------------------------------------------------------
 
 void EnsureServices(engine::Runtime& runtime) {
   if (!SoundManager::instance) CreateSoundManagerObject(runtime);
@@ -152,7 +162,8 @@ void EnsureServices(engine::Runtime& runtime) {
   }
 }
 
-// ---- Small screen behaviours -----------------------------------------------------------------------
+// ---- Small screen behaviours
+// -----------------------------------------------------------------------
 
 // The loading screen marks that this run has passed it, so the screens after
 // it do not send the player back here.
@@ -161,7 +172,8 @@ void PassToMainMenu::Start() { runtime().LoadScreen("MainMenu"); }
 
 void OpenCoverOnStart::Start() {
   if (GameObject* cover = runtime().Find("Canvas/Panel/TransitionCover", true))
-    if (auto* animator = cover->GetComponent<engine::Animator>()) animator->SetBool(engine::kIsOpen, true);
+    if (auto* animator = cover->GetComponent<engine::Animator>())
+      animator->SetBool(engine::kIsOpen, true);
 }
 
 bool StageProp::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {

@@ -26,14 +26,16 @@ namespace velmora::screens {
 
 // ---- Interface elements --------------------------------------------------------------
 // A rectangle at anchored position `at` (its centre, relative to the parent's) of `size`.
-engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size);
-engine::Image* Picture(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
-                       engine::Color color = engine::Color::White());
-engine::Text* Label(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
-                    std::string text, int fontSize = 40);
+engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::Vec2 at,
+                         engine::Vec2 size);
+engine::Image* Picture(engine::GameObject* parent, std::string name, engine::Vec2 at,
+                       engine::Vec2 size, engine::Color color = engine::Color::White());
+engine::Text* Label(engine::GameObject* parent, std::string name, engine::Vec2 at,
+                    engine::Vec2 size, std::string text, int fontSize = 40);
 // A button with a background picture and a child "Text" label (none for an empty label).
-engine::Button* MakeButton(engine::GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
-                           std::string label, std::function<void()> onClick, std::string listenerName);
+engine::Button* MakeButton(engine::GameObject* parent, std::string name, engine::Vec2 at,
+                           engine::Vec2 size, std::string label, std::function<void()> onClick,
+                           std::string listenerName);
 
 // ---- Animators ------------------------------------------------------------------------
 // Timed events of one state: at `time` seconds, `method` with `arg`.
@@ -44,7 +46,8 @@ struct TimedEvent {
 };
 // "Closed" -> "Open" on "IsOpen" -> "Close" when it turns false -> "Closed",
 // with events in the opening and closing clips.
-engine::ControllerPtr PanelController(float openSeconds, float closeSeconds, std::vector<TimedEvent> openEvents,
+engine::ControllerPtr PanelController(float openSeconds, float closeSeconds,
+                                      std::vector<TimedEvent> openEvents,
                                       std::vector<TimedEvent> closeEvents);
 engine::Animator* AddPanelAnimator(engine::GameObject* object, engine::ControllerPtr controller);
 // "idle" until the trigger fires, then the clip "triggered" of `seconds`.

@@ -63,10 +63,10 @@ GameObject* TextHolder(GameObject* actor, Vec2 at) {
 
 GameObject* CanvasActorRoot(GameObject* parent, const std::string& name) {
   GameObject* actor = Rect(parent, name, {}, kScreen);
-  screens::AddPanelAnimator(actor, screens::PanelController(StagePrefabs::kActorOpenSeconds,
-                                                            StagePrefabs::kActorCloseSeconds,
-                                                            {{StagePrefabs::kActorOpenSeconds, "ActorFinishRightToLeft", {}}},
-                                                            {}));
+  screens::AddPanelAnimator(
+      actor, screens::PanelController(
+                 StagePrefabs::kActorOpenSeconds, StagePrefabs::kActorCloseSeconds,
+                 {{StagePrefabs::kActorOpenSeconds, "ActorFinishRightToLeft", {}}}, {}));
   actor->AddComponent<AnimationEventController>();
   actor->AddComponent<engine::CanvasGroup>();
   engine::Image* emotion = Picture(actor, "emotion", {0, -200}, {700, 900});
@@ -75,9 +75,11 @@ GameObject* CanvasActorRoot(GameObject* parent, const std::string& name) {
 }
 
 void AddClock(GameObject* actor) {
-  GameObject* shadow = Rect(actor->Find("HolderTexBox", true), "Image", {}, {900, 360})->AddChild("Shadow");
+  GameObject* shadow =
+      Rect(actor->Find("HolderTexBox", true), "Image", {}, {900, 360})->AddChild("Shadow");
   screens::AddPanelAnimator(shadow, engine::MakeOpenCloseController({}));
-  GameObject* clock = Picture(shadow, "Clock", {0, 300}, {240, 240}, Color{0.95f, 0.95f, 0.9f, 1})->gameObject();
+  GameObject* clock =
+      Picture(shadow, "Clock", {0, 300}, {240, 240}, Color{0.95f, 0.95f, 0.9f, 1})->gameObject();
   screens::AddPanelAnimator(clock, engine::MakeOpenCloseController({}));
   Picture(clock, "mala", {}, {16, 70}, Color::Black());
   Picture(clock, "velika", {}, {10, 100}, Color::Black());
@@ -87,31 +89,41 @@ void AddNameEntry(GameObject* actor) {
   GameObject* entry = Rect(actor, "NameEntry", {0, -300}, {900, 300});
   auto* namer = entry->AddComponent<SetDogName>();
   engine::Ref<SetDogName> ref = namer;
-  GameObject* fieldObject = Picture(entry, "InputField", {0, 60}, {800, 110}, Color::White())->gameObject();
+  GameObject* fieldObject =
+      Picture(entry, "InputField", {0, 60}, {800, 110}, Color::White())->gameObject();
   auto* field = fieldObject->AddComponent<engine::InputField>();
   field->characterLimit = 16;
   field->textComponent = Label(fieldObject, "Text", {}, {780, 100}, "", 44);
   field->placeholder = Label(fieldObject, "Placeholder", {}, {780, 100}, "Name", 44);
-  field->onEndEdit.AddListener([ref](const std::string&) {
-    if (ref) ref->SetNameOfDog();
-  }, engine::ListenerState::RuntimeOnly, "SetDogName.SetNameOfDog");
-  screens::MakeButton(entry, "ButtonOK", {0, -80}, {300, 110}, "OK", [ref] {
-    if (ref) ref->SetNameOfDog();
-  }, "SetDogName.SetNameOfDog");
+  field->onEndEdit.AddListener(
+      [ref](const std::string&) {
+        if (ref) ref->SetNameOfDog();
+      },
+      engine::ListenerState::RuntimeOnly, "SetDogName.SetNameOfDog");
+  screens::MakeButton(
+      entry, "ButtonOK", {0, -80}, {300, 110}, "OK",
+      [ref] {
+        if (ref) ref->SetNameOfDog();
+      },
+      "SetDogName.SetNameOfDog");
 }
 
 }  // namespace
 
 std::vector<std::string> StagePrefabs::BackgroundNames() {
-  return {"Background_HarbourRoad", "Background_Bookshop", "Background_Apartment", "Background_TownSquare",
-          "Background_Clinic",      "Background_BookshopNight", "Background_Pier", "Background_Bakery",
-          "Background_Festival",    "Background_HarbourNight", "Background_Kitchen"};
+  return {"Background_HarbourRoad",  "Background_Bookshop", "Background_Apartment",
+          "Background_TownSquare",   "Background_Clinic",   "Background_BookshopNight",
+          "Background_Pier",         "Background_Bakery",   "Background_Festival",
+          "Background_HarbourNight", "Background_Kitchen"};
 }
 
-std::vector<std::string> StagePrefabs::PrologNames() { return {"Prolog_Chapter1", "Prolog_Chapter2", "Prolog_Chapter3"}; }
+std::vector<std::string> StagePrefabs::PrologNames() {
+  return {"Prolog_Chapter1", "Prolog_Chapter2", "Prolog_Chapter3"};
+}
 
 std::vector<std::string> StagePrefabs::CanvasActorNames() {
-  return {"Actor_Narator", "Actor_Narator_Clock", "Actor_Narator_SchoolBell", "Actor_News", "Actor_DogName", "Actor_Puppy"};
+  return {"Actor_Narator", "Actor_Narator_Clock", "Actor_Narator_SchoolBell",
+          "Actor_News",    "Actor_DogName",       "Actor_Puppy"};
 }
 
 GameObject* StagePrefabs::BuildBackground(GameObject* parent, const std::string& name) {
@@ -130,7 +142,8 @@ GameObject* StagePrefabs::BuildProlog(GameObject* parent, const std::string& nam
   engine::Image* picture = Picture(parent, name, {}, kScreen);
   picture->sprite = PictureNamed("Prologs", name);
   GameObject* prolog = picture->gameObject();
-  prolog->AddComponent<engine::Animator>(screens::OneShotController(kPrologSeconds, "PrologFinished"));
+  prolog->AddComponent<engine::Animator>(
+      screens::OneShotController(kPrologSeconds, "PrologFinished"));
   prolog->AddComponent<AnimationEventController>();
   prolog->SetActive(false);  // the chapter title card shows it
   return prolog;
@@ -142,7 +155,8 @@ GameObject* StagePrefabs::BuildCanvasActor(GameObject* parent, const std::string
   if (name == "Actor_Narator_Clock" || name == "Actor_Narator_SchoolBell") {
     TextHolder(actor, {0, 500});
     AddClock(actor);
-    if (name == "Actor_Narator_SchoolBell") actor->Find("HolderTexBox/Image/Shadow/Clock", true)->SetActive(false);
+    if (name == "Actor_Narator_SchoolBell")
+      actor->Find("HolderTexBox/Image/Shadow/Clock", true)->SetActive(false);
   } else if (name == "Actor_DogName") {
     AddNameEntry(actor);
   } else if (name == "Actor_News") {
@@ -160,12 +174,17 @@ GameObject* StagePrefabs::BuildActorText(GameObject* parent) {
   // by the text box, the opacity by the actor manager.
   screens::AddPanelAnimator(actor, engine::MakeOpenCloseController({0.1f, 0.1f}));
   actor->AddComponent<engine::CanvasGroup>();
-  GameObject* plate = Picture(actor, "Name", {-300, -430}, {420, 90}, Color{0.35f, 0.2f, 0.3f, 1})->gameObject();
+  GameObject* plate =
+      Picture(actor, "Name", {-300, -430}, {420, 90}, Color{0.35f, 0.2f, 0.3f, 1})->gameObject();
   Label(plate, "Text", {}, {400, 80}, "", 40)->color = Color::White();
   GameObject* holder = Rect(actor, "HolderTexBox", {0, -640}, {1000, 380});
   Picture(holder, "Image", {}, {1000, 380}, Color::White())->gameObject()->SetActive(false);
-  Picture(holder, "Cloud", {}, {1000, 380}, Color{0.92f, 0.94f, 1, 1})->gameObject()->SetActive(false);
-  Picture(holder, "ImageNarator", {}, {1000, 380}, Color{0.98f, 0.95f, 0.85f, 1})->gameObject()->SetActive(false);
+  Picture(holder, "Cloud", {}, {1000, 380}, Color{0.92f, 0.94f, 1, 1})
+      ->gameObject()
+      ->SetActive(false);
+  Picture(holder, "ImageNarator", {}, {1000, 380}, Color{0.98f, 0.95f, 0.85f, 1})
+      ->gameObject()
+      ->SetActive(false);
   Rect(holder, "PositionTexBox", {}, {940, 330});
   Picture(holder, "Arrow", {440, -150}, {50, 50}, Color::Black())->gameObject()->SetActive(false);
   return actor;
@@ -179,9 +198,11 @@ void StagePrefabs::RegisterAll() {
   for (const std::string& name : CanvasActorNames())
     Prefabs::Register(name, [name](GameObject* parent) { return BuildCanvasActor(parent, name); });
   Prefabs::Register("Actor_Text", [](GameObject* parent) { return BuildActorText(parent); });
-  Prefabs::Register("EmptyObject", [](GameObject* parent) { return parent->AddChild("EmptyObject"); });
+  Prefabs::Register("EmptyObject",
+                    [](GameObject* parent) { return parent->AddChild("EmptyObject"); });
   for (const std::string& name : ActorPrefabs::Names())
-    Prefabs::Register(name, [name](GameObject* parent) { return ActorPrefabs::Build(parent, name); });
+    Prefabs::Register(name,
+                      [name](GameObject* parent) { return ActorPrefabs::Build(parent, name); });
 }
 
 }  // namespace velmora

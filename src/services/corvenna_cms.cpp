@@ -20,7 +20,8 @@ namespace {
 engine::Ref<CorvennaCMS> g_instance;
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
@@ -78,7 +79,8 @@ void CorvennaCMS::HandlerList::Invoke() const {
 
 CorvennaCMS* CorvennaCMS::Instance() {
   if (!g_instance && engine::Runtime::HasCurrent()) {
-    if (auto* found = engine::Runtime::Current().FindObjectOfType<CorvennaCMS>(true)) g_instance = found;
+    if (auto* found = engine::Runtime::Current().FindObjectOfType<CorvennaCMS>(true))
+      g_instance = found;
   }
   return g_instance.get();
 }
@@ -96,7 +98,8 @@ void CorvennaCMS::ResetForTests() {
 
 void CorvennaCMS::Awake() {
   if (g_instance && g_instance.get() != this && !g_instance->IsDestroyRequested()) {
-    engine::Log("CorvennaCMS already exists; the copy on " + gameObject()->Path() + " removes itself");
+    engine::Log("CorvennaCMS already exists; the copy on " + gameObject()->Path() +
+                " removes itself");
     engine::GameObject::Destroy(gameObject());
     return;
   }
@@ -117,9 +120,12 @@ void CorvennaCMS::OnDestroy() {
 
 void CorvennaCMS::Request(std::string_view method, const std::string* arg) {
   std::string why;
-  const bool ok = arg ? AndroidExtension::CallMethodWithArgs(method, {engine::NativeArg(*arg)}, &why)
-                      : AndroidExtension::CallMethodWithArgs(method, {}, &why);
-  if (!ok) engine::LogWarning("CorvennaCMS: " + std::string(method) + " did not reach the device (" + why + ")");
+  const bool ok =
+      arg ? AndroidExtension::CallMethodWithArgs(method, {engine::NativeArg(*arg)}, &why)
+          : AndroidExtension::CallMethodWithArgs(method, {}, &why);
+  if (!ok)
+    engine::LogWarning("CorvennaCMS: " + std::string(method) + " did not reach the device (" + why +
+                       ")");
 }
 
 void CorvennaCMS::ShowAd(const std::string& akcija) { StartCMSAction(akcija); }
@@ -136,9 +142,13 @@ void CorvennaCMS::PlayVideoRewardFor(RewardUnlockTarget* esi) {
   StartCMSAction("Reward");
 }
 
-void CorvennaCMS::IsActionLoaded(const std::string& actionName) { Request("isActionLoaded", &actionName); }
+void CorvennaCMS::IsActionLoaded(const std::string& actionName) {
+  Request("isActionLoaded", &actionName);
+}
 
-void CorvennaCMS::FlurryEvent(const std::string& logEvent) { Request("flurryAnalytics", &logEvent); }
+void CorvennaCMS::FlurryEvent(const std::string& logEvent) {
+  Request("flurryAnalytics", &logEvent);
+}
 
 void CorvennaCMS::LoadFbVideo(const std::string& logEvent) {
   engine::Log("LoadFbVideo: " + logEvent);
@@ -155,14 +165,29 @@ void CorvennaCMS::StartAdFinishedEvent() { OnStartAdFinished.Invoke(); }
 
 bool CorvennaCMS::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<CorvennaCMS> kMethods[] = {
-      {"isActionLoadedResult", [](CorvennaCMS& s, const engine::MessageArg& a) { s.isActionLoadedResult(engine::ArgString(a)); }},
+      {"isActionLoadedResult",
+       [](CorvennaCMS& s, const engine::MessageArg& a) {
+         s.isActionLoadedResult(engine::ArgString(a));
+       }},
       {"RewardFinished", [](CorvennaCMS& s, const engine::MessageArg& a) { s.RewardFinished(a); }},
-      {"OnStartAdCallback", [](CorvennaCMS& s, const engine::MessageArg&) { s.OnStartAdCallback(); }},
-      {"TurnOffUserInteraction", [](CorvennaCMS& s, const engine::MessageArg&) { s.TurnOffUserInteraction(); }},
-      {"TurnOnUserInteraction", [](CorvennaCMS& s, const engine::MessageArg&) { s.TurnOnUserInteraction(); }},
-      {"OnTokenReceived", [](CorvennaCMS& s, const engine::MessageArg& a) { s.OnTokenReceived(engine::ArgString(a)); }},
-      {"OnMessageReceived", [](CorvennaCMS& s, const engine::MessageArg& a) { s.OnMessageReceived(ParseData(engine::ArgString(a))); }},
-      {"OnDynamicLinkReceived", [](CorvennaCMS& s, const engine::MessageArg& a) { s.OnDynamicLinkReceived(engine::ArgString(a)); }},
+      {"OnStartAdCallback",
+       [](CorvennaCMS& s, const engine::MessageArg&) { s.OnStartAdCallback(); }},
+      {"TurnOffUserInteraction",
+       [](CorvennaCMS& s, const engine::MessageArg&) { s.TurnOffUserInteraction(); }},
+      {"TurnOnUserInteraction",
+       [](CorvennaCMS& s, const engine::MessageArg&) { s.TurnOnUserInteraction(); }},
+      {"OnTokenReceived",
+       [](CorvennaCMS& s, const engine::MessageArg& a) {
+         s.OnTokenReceived(engine::ArgString(a));
+       }},
+      {"OnMessageReceived",
+       [](CorvennaCMS& s, const engine::MessageArg& a) {
+         s.OnMessageReceived(ParseData(engine::ArgString(a)));
+       }},
+      {"OnDynamicLinkReceived",
+       [](CorvennaCMS& s, const engine::MessageArg& a) {
+         s.OnDynamicLinkReceived(engine::ArgString(a));
+       }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }
@@ -170,7 +195,8 @@ bool CorvennaCMS::ReceiveMessage(std::string_view method, const engine::MessageA
 void CorvennaCMS::isActionLoadedResult(const std::string& result) {
   const std::size_t hash = result.find('#');
   if (hash == std::string::npos) {
-    engine::LogWarning("CorvennaCMS: isActionLoadedResult without \"#\" ignored: \"" + result + "\"");
+    engine::LogWarning("CorvennaCMS: isActionLoadedResult without \"#\" ignored: \"" + result +
+                       "\"");
     return;
   }
   const std::string status = result.substr(0, hash);
@@ -185,17 +211,20 @@ void CorvennaCMS::isActionLoadedResult(const std::string& result) {
     if (buttonToDisable) buttonToDisable->SetActive(false);
     buttonToDisable = nullptr;
   } else {
-    engine::LogWarning("CorvennaCMS: isActionLoadedResult with unknown status ignored: \"" + result + "\"");
+    engine::LogWarning("CorvennaCMS: isActionLoadedResult with unknown status ignored: \"" +
+                       result + "\"");
   }
 }
 
 void CorvennaCMS::RewardFinished(const engine::MessageArg& amount) {
   const std::string text = engine::ArgString(amount);
-  if (!engine::HasArg(amount) || (std::holds_alternative<std::string>(amount) && text.empty())) return;
+  if (!engine::HasArg(amount) || (std::holds_alternative<std::string>(amount) && text.empty()))
+    return;
   bool isNumber = false;
   engine::ArgFloat(amount, 0, &isNumber);
   if (!isNumber) {
-    engine::LogWarning("CorvennaCMS: RewardFinished with a non-number ignored: \"" + engine::ArgToString(amount) + "\"");
+    engine::LogWarning("CorvennaCMS: RewardFinished with a non-number ignored: \"" +
+                       engine::ArgToString(amount) + "\"");
     return;
   }
   if (rewardForItem_) {
@@ -248,10 +277,12 @@ void CorvennaCMS::OnMessageReceived(const std::map<std::string, std::string>& da
   if (it == data.end()) return;
   const auto version = ParseInteger(it->second);
   if (!version) {
-    engine::LogWarning("CorvennaCMS: message with a non-number \"update\" ignored: \"" + it->second + "\"");
+    engine::LogWarning("CorvennaCMS: message with a non-number \"update\" ignored: \"" +
+                       it->second + "\"");
     return;
   }
-  const long long chapters = GlobalVariables::storyBook ? GlobalVariables::storyBook->numberOfStoryChapter : 0;
+  const long long chapters =
+      GlobalVariables::storyBook ? GlobalVariables::storyBook->numberOfStoryChapter : 0;
   if (*version <= chapters) return;
   if (runtime().activeScreen() == "MainMenu" && showUpdatePopUp) {
     showUpdatePopUp();
@@ -261,6 +292,8 @@ void CorvennaCMS::OnMessageReceived(const std::map<std::string, std::string>& da
   runtime().prefs().Save();
 }
 
-void CorvennaCMS::OnDynamicLinkReceived(const std::string& link) { FlurryEvent("FirebaseDynamic|" + link); }
+void CorvennaCMS::OnDynamicLinkReceived(const std::string& link) {
+  FlurryEvent("FirebaseDynamic|" + link);
+}
 
 }  // namespace velmora

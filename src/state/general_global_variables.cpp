@@ -9,7 +9,8 @@ namespace velmora {
 namespace {
 
 // Every known code occurs in this text; the test is a substring test.
-constexpr std::string_view kLanguages = "_usa_eng_srb_ru_fr_de_es_pt_ita_tr_pl_el_hols_br_ar_ir_ja_id_ko_ch";
+constexpr std::string_view kLanguages =
+    "_usa_eng_srb_ru_fr_de_es_pt_ita_tr_pl_el_hols_br_ar_ir_ja_id_ko_ch";
 constexpr std::string_view kDefaultLanguage = "_usa";
 constexpr std::string_view kTopicKey = "FirebaseTessaroTopic";
 
@@ -22,7 +23,8 @@ std::string GeneralGlobalVariables::strMyLanguage = std::string(kDefaultLanguage
 float GeneralGlobalVariables::timeForScrollRefresh = 0.5f;
 
 bool GeneralGlobalVariables::IsKnownLanguage(std::string_view language) {
-  return engine::Resources::IsSafeName(language) && kLanguages.find(language) != std::string_view::npos;
+  return engine::Resources::IsSafeName(language) &&
+         kLanguages.find(language) != std::string_view::npos;
 }
 
 void GeneralGlobalVariables::SetStoryShop() {
@@ -34,7 +36,8 @@ void GeneralGlobalVariables::SetStoryShop() {
       return;
     }
     if (!IsKnownLanguage(stored))
-      engine::LogError("Stored language \"" + stored + "\" is not usable; switching to " + std::string(kDefaultLanguage));
+      engine::LogError("Stored language \"" + stored + "\" is not usable; switching to " +
+                       std::string(kDefaultLanguage));
   }
   SetMyLanguge(std::string(kDefaultLanguage));
 }
@@ -49,7 +52,9 @@ void GeneralGlobalVariables::SetMyLanguge(const std::string& language) {
   Prefs().Save();
 }
 
-std::filesystem::path GeneralGlobalVariables::GetDataPath() { return engine::Runtime::Current().dataFolder(); }
+std::filesystem::path GeneralGlobalVariables::GetDataPath() {
+  return engine::Runtime::Current().dataFolder();
+}
 
 std::string GeneralGlobalVariables::GetFireBaseTopic() {
   return Prefs().GetString(kTopicKey, "Velmora_gp_usa");

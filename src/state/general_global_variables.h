@@ -33,9 +33,9 @@ class GeneralGlobalVariables {
   static void ResetForTests();
 
   // ---- State --------------------------------------------------------------------------
-  static bool disableGUI;               // true while an interface control is pressed or dragged
-  static std::string strMyLanguage;     // "_usa": scene-file folder and translation key
-  static float timeForScrollRefresh;    // seconds before the chapter list and menus open
+  static bool disableGUI;             // true while an interface control is pressed or dragged
+  static std::string strMyLanguage;   // "_usa": scene-file folder and translation key
+  static float timeForScrollRefresh;  // seconds before the chapter list and menus open
 };
 
 }  // namespace velmora

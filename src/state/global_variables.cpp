@@ -44,12 +44,15 @@ void LoadProfileString(std::string& field, std::string_view key, const std::stri
 
 std::string WithoutPhone(std::string name) {
   constexpr std::string_view kPhone = "_Phone";
-  for (auto at = name.find(kPhone); at != std::string::npos; at = name.find(kPhone, at)) name.erase(at, kPhone.size());
+  for (auto at = name.find(kPhone); at != std::string::npos; at = name.find(kPhone, at))
+    name.erase(at, kPhone.size());
   return name;
 }
 
-engine::SpritePtr FindSprite(const std::vector<engine::SpritePtr>& sprites, const std::string& name) {
-  auto it = std::find_if(sprites.begin(), sprites.end(), [&](const engine::SpritePtr& s) { return s && s->name == name; });
+engine::SpritePtr FindSprite(const std::vector<engine::SpritePtr>& sprites,
+                             const std::string& name) {
+  auto it = std::find_if(sprites.begin(), sprites.end(),
+                         [&](const engine::SpritePtr& s) { return s && s->name == name; });
   return it == sprites.end() ? nullptr : *it;
 }
 
@@ -113,7 +116,8 @@ void GlobalVariables::SetStoryBook() {
   LoadProfileString(strBlogName, "blogname", "Lady Daredevil", &SetBlogName);
   LoadProfileString(strBabyName, "babyname", "Alisa", &SetBabyName);
   LoadProfileString(strMyChlothes, "myclothes", "SchoolUniform", &SetMyClothes);
-  LoadProfileString(strWeponBowOnMe, "WeponBowOnMe", prefs.HasKey("Finished_4") ? "On" : "Off", &SetWeponBowOnMe);
+  LoadProfileString(strWeponBowOnMe, "WeponBowOnMe", prefs.HasKey("Finished_4") ? "On" : "Off",
+                    &SetWeponBowOnMe);
 
   strAnimActor = "none";
 }
@@ -152,9 +156,15 @@ int GlobalVariables::GetChapterStatus(int index) {
 void GlobalVariables::SetMyName(const std::string& name) {
   if (SetProfileString(strMyName, "myname", name) && testerNameCheck) testerNameCheck(strMyName);
 }
-void GlobalVariables::SetDogName(const std::string& name) { SetProfileString(strDogName, "dogname", name); }
-void GlobalVariables::SetBlogName(const std::string& name) { SetProfileString(strBlogName, "blogname", name); }
-void GlobalVariables::SetBabyName(const std::string& name) { SetProfileString(strBabyName, "babyname", name); }
+void GlobalVariables::SetDogName(const std::string& name) {
+  SetProfileString(strDogName, "dogname", name);
+}
+void GlobalVariables::SetBlogName(const std::string& name) {
+  SetProfileString(strBlogName, "blogname", name);
+}
+void GlobalVariables::SetBabyName(const std::string& name) {
+  SetProfileString(strBabyName, "babyname", name);
+}
 void GlobalVariables::SetMyClothes(const std::string& clothes) {
   SetProfileString(strMyChlothes, "myclothes", clothes);
 }
@@ -179,37 +189,97 @@ std::string GlobalVariables::GetAvatarParameter(const std::string& param) {
   return Prefs().GetString(param);
 }
 
-void GlobalVariables::SetAvatartHairType(const std::string& id) { StoreString("AvatartHairType", id); }
-void GlobalVariables::SetAvatartHairColor(const std::string& id) { StoreString("AvatartHairColor", id); }
-void GlobalVariables::SetAvatartHairColor2(const std::string& id) { StoreString("AvatartHairColor2", id); }
-void GlobalVariables::SetAvatartEyeColor(const std::string& id) { StoreString("AvatartEyeColor", id); }
-void GlobalVariables::SetAvatarEyeColor2(const std::string& id) { StoreString("AvatarEyeColor2", id); }
-void GlobalVariables::SetAvatarEyebrowColor(const std::string& id) { StoreString("AvatarEyebrowColor", id); }
-void GlobalVariables::SetAvatarShadeColor(const std::string& id) { StoreString("AvatartShadeColor", id); }
-void GlobalVariables::SetAvatarClothesColor(const std::string& id) { StoreString("AvatarClothesColor", id); }
-void GlobalVariables::SetAvatartSkinColor(const std::string& id) { StoreString("AvatartSkinColor", id); }
-void GlobalVariables::SetAvatartLipsColor(const std::string& id) { StoreString("AvatartLipsColor", id); }
-void GlobalVariables::SetAvatartClothesType(const std::string& id) { StoreString("AvatartClothesType", id); }
-void GlobalVariables::SetAvatarEarringType(const std::string& id) { StoreString("AvatarEarringType", id); }
-void GlobalVariables::SetAvatartHairAccessories(const std::string& id) { StoreString("AvatartHairAccessories", id); }
-void GlobalVariables::SetAvatarGlassesType(const std::string& id) { StoreString("AvatarGlassesType", id); }
-void GlobalVariables::SetAvatarNecklaceType(const std::string& id) { StoreString("AvatarNecklaceType", id); }
+void GlobalVariables::SetAvatartHairType(const std::string& id) {
+  StoreString("AvatartHairType", id);
+}
+void GlobalVariables::SetAvatartHairColor(const std::string& id) {
+  StoreString("AvatartHairColor", id);
+}
+void GlobalVariables::SetAvatartHairColor2(const std::string& id) {
+  StoreString("AvatartHairColor2", id);
+}
+void GlobalVariables::SetAvatartEyeColor(const std::string& id) {
+  StoreString("AvatartEyeColor", id);
+}
+void GlobalVariables::SetAvatarEyeColor2(const std::string& id) {
+  StoreString("AvatarEyeColor2", id);
+}
+void GlobalVariables::SetAvatarEyebrowColor(const std::string& id) {
+  StoreString("AvatarEyebrowColor", id);
+}
+void GlobalVariables::SetAvatarShadeColor(const std::string& id) {
+  StoreString("AvatartShadeColor", id);
+}
+void GlobalVariables::SetAvatarClothesColor(const std::string& id) {
+  StoreString("AvatarClothesColor", id);
+}
+void GlobalVariables::SetAvatartSkinColor(const std::string& id) {
+  StoreString("AvatartSkinColor", id);
+}
+void GlobalVariables::SetAvatartLipsColor(const std::string& id) {
+  StoreString("AvatartLipsColor", id);
+}
+void GlobalVariables::SetAvatartClothesType(const std::string& id) {
+  StoreString("AvatartClothesType", id);
+}
+void GlobalVariables::SetAvatarEarringType(const std::string& id) {
+  StoreString("AvatarEarringType", id);
+}
+void GlobalVariables::SetAvatartHairAccessories(const std::string& id) {
+  StoreString("AvatartHairAccessories", id);
+}
+void GlobalVariables::SetAvatarGlassesType(const std::string& id) {
+  StoreString("AvatarGlassesType", id);
+}
+void GlobalVariables::SetAvatarNecklaceType(const std::string& id) {
+  StoreString("AvatarNecklaceType", id);
+}
 
-std::string GlobalVariables::GetAvatartHairTypeKey() { return GetAvatarParameter("AvatartHairType"); }
-std::string GlobalVariables::GetAvatartHairColorKey() { return GetAvatarParameter("AvatartHairColor"); }
-std::string GlobalVariables::GetAvatartHairColorKey2() { return GetAvatarParameter("AvatartHairColor2"); }
-std::string GlobalVariables::GetAvatartEyeColorKey() { return GetAvatarParameter("AvatartEyeColor"); }
-std::string GlobalVariables::GetAvatarEyeColorKey2() { return GetAvatarParameter("AvatarEyeColor2"); }
-std::string GlobalVariables::GetAvatarEyebrowColorKey() { return GetAvatarParameter("AvatarEyebrowColor"); }
-std::string GlobalVariables::GetAvatarShadeColorKey() { return GetAvatarParameter("AvatartShadeColor"); }
-std::string GlobalVariables::GetAvatarClothesColorKey() { return GetAvatarParameter("AvatarClothesColor"); }
-std::string GlobalVariables::GetAvatartSkinColorKey() { return GetAvatarParameter("AvatartSkinColor"); }
-std::string GlobalVariables::GetAvatartLipsColorKey() { return GetAvatarParameter("AvatartLipsColor"); }
-std::string GlobalVariables::GetAvatartClothesTypeKey() { return GetAvatarParameter("AvatartClothesType"); }
-std::string GlobalVariables::GetAvatarEarringTypeKey() { return GetAvatarParameter("AvatarEarringType"); }
-std::string GlobalVariables::GetAvatartHairAccessoriesKey() { return GetAvatarParameter("AvatartHairAccessories"); }
-std::string GlobalVariables::GetAvatarGlassesTypeKey() { return GetAvatarParameter("AvatarGlassesType"); }
-std::string GlobalVariables::GetAvatarNecklaceTypeKey() { return GetAvatarParameter("AvatarNecklaceType"); }
+std::string GlobalVariables::GetAvatartHairTypeKey() {
+  return GetAvatarParameter("AvatartHairType");
+}
+std::string GlobalVariables::GetAvatartHairColorKey() {
+  return GetAvatarParameter("AvatartHairColor");
+}
+std::string GlobalVariables::GetAvatartHairColorKey2() {
+  return GetAvatarParameter("AvatartHairColor2");
+}
+std::string GlobalVariables::GetAvatartEyeColorKey() {
+  return GetAvatarParameter("AvatartEyeColor");
+}
+std::string GlobalVariables::GetAvatarEyeColorKey2() {
+  return GetAvatarParameter("AvatarEyeColor2");
+}
+std::string GlobalVariables::GetAvatarEyebrowColorKey() {
+  return GetAvatarParameter("AvatarEyebrowColor");
+}
+std::string GlobalVariables::GetAvatarShadeColorKey() {
+  return GetAvatarParameter("AvatartShadeColor");
+}
+std::string GlobalVariables::GetAvatarClothesColorKey() {
+  return GetAvatarParameter("AvatarClothesColor");
+}
+std::string GlobalVariables::GetAvatartSkinColorKey() {
+  return GetAvatarParameter("AvatartSkinColor");
+}
+std::string GlobalVariables::GetAvatartLipsColorKey() {
+  return GetAvatarParameter("AvatartLipsColor");
+}
+std::string GlobalVariables::GetAvatartClothesTypeKey() {
+  return GetAvatarParameter("AvatartClothesType");
+}
+std::string GlobalVariables::GetAvatarEarringTypeKey() {
+  return GetAvatarParameter("AvatarEarringType");
+}
+std::string GlobalVariables::GetAvatartHairAccessoriesKey() {
+  return GetAvatarParameter("AvatartHairAccessories");
+}
+std::string GlobalVariables::GetAvatarGlassesTypeKey() {
+  return GetAvatarParameter("AvatarGlassesType");
+}
+std::string GlobalVariables::GetAvatarNecklaceTypeKey() {
+  return GetAvatarParameter("AvatarNecklaceType");
+}
 
 const HairType* GlobalVariables::GetAvatartHairType() {
   return Lookup(&StoryBook::GetHairType, GetAvatartHairTypeKey());
@@ -253,19 +323,22 @@ const HairAccessories* GlobalVariables::GetAvatartHairAccessories() {
 
 // ---- Pictures ---------------------------------------------------------------------------------
 
-engine::SpritePtr GlobalVariables::GetSpriteEmotion(const std::string& nameEmo, const ActorData& actor) {
+engine::SpritePtr GlobalVariables::GetSpriteEmotion(const std::string& nameEmo,
+                                                    const ActorData& actor) {
   const std::string name = WithoutPhone(actor.name);
   if (nameEmo != "null") {
-    const auto sprites =
-        engine::LoadAllSprites(engine::Runtime::Current().resources(), projectName + "/Texture/" + actor.texture);
+    const auto sprites = engine::LoadAllSprites(engine::Runtime::Current().resources(),
+                                                projectName + "/Texture/" + actor.texture);
     if (auto sprite = FindSprite(sprites, name + "_" + nameEmo)) return sprite;
   }
   if (actor.name != "Narator" && actor.name != "Narator_Clock")
-    engine::Log("ERROR: Ne postoji Emo sa imenom: " + name + "_" + nameEmo + " u tex " + actor.texture);
+    engine::Log("ERROR: Ne postoji Emo sa imenom: " + name + "_" + nameEmo + " u tex " +
+                actor.texture);
   return nullptr;
 }
 
-engine::SpritePtr GlobalVariables::GetSpriteByName(const std::string& name, const std::string& pathTexture) {
+engine::SpritePtr GlobalVariables::GetSpriteByName(const std::string& name,
+                                                   const std::string& pathTexture) {
   const std::string path = projectName + "/" + pathTexture;
   if (name != "null") {
     const auto sprites = engine::LoadAllSprites(engine::Runtime::Current().resources(), path);
@@ -275,8 +348,8 @@ engine::SpritePtr GlobalVariables::GetSpriteByName(const std::string& name, cons
   return nullptr;
 }
 
-engine::SpritePtr GlobalVariables::GetSpriteFromSpriteArray(const std::vector<engine::SpritePtr>& sprites,
-                                                            const std::string& name) {
+engine::SpritePtr GlobalVariables::GetSpriteFromSpriteArray(
+    const std::vector<engine::SpritePtr>& sprites, const std::string& name) {
   if (name != "null") {
     if (auto sprite = FindSprite(sprites, name)) return sprite;
   }
@@ -291,7 +364,8 @@ std::shared_ptr<engine::Texture> GlobalVariables::GetTexture2D(const std::string
   return texture;
 }
 
-// ---- Tests ----------------------------------------------------------------------------------------
+// ---- Tests
+// ----------------------------------------------------------------------------------------
 
 void GlobalVariables::ResetForTests() {
   storyBook.reset();

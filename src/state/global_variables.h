@@ -32,7 +32,13 @@ struct EarringType;
 struct HairAccessories;
 
 // ---- The active quest --------------------------------------------------------
-enum class QuestType : int { BasicRate = 0, OutfitChange = 1, CorrectRate = 2, PlayChapter = 3, WatchAds = 4 };
+enum class QuestType : int {
+  BasicRate = 0,
+  OutfitChange = 1,
+  CorrectRate = 2,
+  PlayChapter = 3,
+  WatchAds = 4
+};
 
 struct Quest {
   std::string title;        // in the current language
@@ -168,10 +174,10 @@ class GlobalVariables {
 
   // ---- State ---------------------------------------------------------------------------
   static std::unique_ptr<StoryBook> storyBook;
-  static std::string projectName;   // "Velmora": root folder of every resource path
-  static std::string strMyName;     // replaces "****" in texts
-  static std::string strDogName;    // replaces "++++"
-  static std::string strBabyName;   // replaces "$$$$"
+  static std::string projectName;  // "Velmora": root folder of every resource path
+  static std::string strMyName;    // replaces "****" in texts
+  static std::string strDogName;   // replaces "++++"
+  static std::string strBabyName;  // replaces "$$$$"
   static std::string strBlogName;
   static std::string strMyChlothes;
   static std::string strWeponBowOnMe;

@@ -121,7 +121,8 @@ const std::vector<CheckRow>& CheckTable() {
       {{"scene_43"}, Ask("scene_21", {{"22a", 1}}, 2)},
       {{"scene_53"}, Ask("scene_21", {{"22a", 14}}, 15)},
       {{"scene_57a", "scene_57b", "scene_57c"},
-       Ask("scene_21", {{"22a", Ask("scene_50", {{"Check1", 6}}, 7)}}, Ask("scene_50", {{"Check1", 5}}, 7))},
+       Ask("scene_21", {{"22a", Ask("scene_50", {{"Check1", 6}}, 7)}},
+           Ask("scene_50", {{"Check1", 5}}, 7))},
       {{"scene_59"}, Q(9, 10, 11)},
       {{"scene_62", "scene_68"}, Q(1, 2, 3)},
       {{"scene_70"}, Q(5, 6, 7)},
@@ -138,7 +139,8 @@ const std::vector<CheckRow>& CheckTable() {
       {{"scene_116"}, P(12, 13, 14, 15)},
       {{"scene_120"}, P(9, 10, 11, 12)},
       {{"scene_125-0"}, P(5, 6, 7, 8)},
-      {{"scene_126a", "scene_126b", "scene_126c", "scene_126d"}, Ask("scene_123", {{"124-0", 9}}, 10)},
+      {{"scene_126a", "scene_126b", "scene_126c", "scene_126d"},
+       Ask("scene_123", {{"124-0", 9}}, 10)},
       {{"scene_128"}, Ask("scene_123", {{"124-0", 12}}, 13)},
       {{"scene_129-0", "scene_129-1"}, P(14, 15, 16, 17)},
       {{"scene_137"}, Ask("scene_134", {{"Check4", 11}}, 12)},
@@ -188,7 +190,9 @@ const std::vector<StartRow>& StartTable() {
   static const std::vector<StartRow> table = {
       {{"4"}, Ask("scene_15", {{"16b", 1}})},
       {{"5", "6", "7"}, Ask("scene_21", {{"22b", 1}})},
-      {{"9"}, Ask("scene_21", {{"22a", Ask("scene_47a", {{"48", 0}}, 1)}, {"22b", Ask("scene_47b", {{"48", 0}}, 2)}})},
+      {{"9"},
+       Ask("scene_21",
+           {{"22a", Ask("scene_47a", {{"48", 0}}, 1)}, {"22b", Ask("scene_47b", {{"48", 0}}, 2)}})},
       {{"13", "15", "17"}, Q(0, 1, 2)},
       {{"19", "20", "23", "24"}, P(0, 1, 2, 3)},
       {{"21"}, Ask("scene_123", {{"124-0", 0}}, P(1, 2, 3, 4))},
@@ -203,7 +207,8 @@ bool Names(const std::vector<std::string_view>& names, std::string_view name) {
 
 // A record written for the current scene.
 void StoreForCurrentScene(std::string_view prefix, const std::string& value) {
-  StoryScene* scene = GlobalVariables::storyBook ? GlobalVariables::storyBook->GetCurrentScene() : nullptr;
+  StoryScene* scene =
+      GlobalVariables::storyBook ? GlobalVariables::storyBook->GetCurrentScene() : nullptr;
   if (scene == nullptr) {
     engine::LogError(std::string(prefix) + value + ": there is no current scene to record it for");
     return;
@@ -216,9 +221,13 @@ void StoreForCurrentScene(std::string_view prefix, const std::string& value) {
 
 // ---- Branch records ------------------------------------------------------------------
 
-void GlobalVariables::SetNextScene(const std::string& toScene) { StoreForCurrentScene(kNextScenePrefix, toScene); }
+void GlobalVariables::SetNextScene(const std::string& toScene) {
+  StoreForCurrentScene(kNextScenePrefix, toScene);
+}
 
-void GlobalVariables::SetSaveScene(const std::string& toScene) { StoreForCurrentScene(kSaveScenePrefix, toScene); }
+void GlobalVariables::SetSaveScene(const std::string& toScene) {
+  StoreForCurrentScene(kSaveScenePrefix, toScene);
+}
 
 void GlobalVariables::SetFinished(const std::string& chapNumber) {
   Prefs().SetString("Finished_" + chapNumber, "End");
@@ -252,8 +261,9 @@ void GlobalVariables::SaveCurrentProgress() {
   prefs.SetInt("currentAnswer", storyBook->currentAnswerIndex);
   prefs.SetInt("currentLine", storyBook->currentLine);
   prefs.Save();
-  engine::Log("- " + std::to_string(chapter) + "- " + std::to_string(storyBook->currentScene) + " - " +
-              std::to_string(storyBook->currentStoryItem) + " - " + std::to_string(storyBook->currentLine));
+  engine::Log("- " + std::to_string(chapter) + "- " + std::to_string(storyBook->currentScene) +
+              " - " + std::to_string(storyBook->currentStoryItem) + " - " +
+              std::to_string(storyBook->currentLine));
 }
 
 void GlobalVariables::SetChapterStory(int index) {
@@ -297,11 +307,13 @@ int GlobalVariables::GetNextScene() {
   const Decision* rule = nullptr;
   if (*value == "Check") {
     const auto& table = CheckTable();
-    auto row = std::find_if(table.begin(), table.end(), [&](const CheckRow& r) { return Names(r.scenes, scene->nameScene); });
+    auto row = std::find_if(table.begin(), table.end(),
+                            [&](const CheckRow& r) { return Names(r.scenes, scene->nameScene); });
     if (row != table.end()) rule = &row->rule;
   } else {
     const auto& markers = Markers();
-    auto marker = std::find_if(markers.begin(), markers.end(), [&](const Marker& m) { return m.value == *value; });
+    auto marker = std::find_if(markers.begin(), markers.end(),
+                               [&](const Marker& m) { return m.value == *value; });
     if (marker != markers.end()) rule = &marker->rule;
   }
   if (rule != nullptr) {

@@ -5,6 +5,9 @@
 namespace velmora {
 
 ActorData::ActorData(std::string actorName, std::string actorTexture, int anima2D, int textOnMe)
-    : name(std::move(actorName)), texture(std::move(actorTexture)), isAnima2D(anima2D == 1), isTextOnMe(textOnMe == 1) {}
+    : name(std::move(actorName)),
+      texture(std::move(actorTexture)),
+      isAnima2D(anima2D == 1),
+      isTextOnMe(textOnMe == 1) {}
 
 }  // namespace velmora

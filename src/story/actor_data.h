@@ -16,12 +16,12 @@ class ActorData {
   ActorData(std::string actorName, std::string actorTexture, int anima2D, int textOnMe);
 
   std::string name = "Me";
-  std::string texture = "actor_0";            // picture or rig name
+  std::string texture = "actor_0";  // picture or rig name
   ActorEmotion emotion = ActorEmotion::Neutral;
   std::string clothes = "Default";
   std::string hair = "Straight";
-  bool isAnima2D = false;                     // a skinned-mesh rig rather than a flat picture
-  bool isTextOnMe = false;                    // the text box sits over the actor
+  bool isAnima2D = false;   // a skinned-mesh rig rather than a flat picture
+  bool isTextOnMe = false;  // the text box sits over the actor
   // Emotion name -> ordered layer names making up that emotion.
   std::map<std::string, std::vector<std::string>> dicEmoParameter;
   // Language code -> display name.

@@ -40,7 +40,8 @@ struct ClothesType {
 };
 
 struct EarringType {
-  EarringType(std::string id, std::string earringName) : idEarring(std::move(id)), name(std::move(earringName)) {}
+  EarringType(std::string id, std::string earringName)
+      : idEarring(std::move(id)), name(std::move(earringName)) {}
   std::string idEarring;
   std::string name;
 };

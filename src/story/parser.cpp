@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <utility>
@@ -68,7 +68,8 @@ pugi::xml_node FirstNamed(const pugi::xml_node& parent, std::string_view name) {
 //   for (pugi::xml_node line : Children(item, "line")) ...
 class Children {
  public:
-  Children(const pugi::xml_node& parent, std::string_view name) : first_(FirstNamed(parent, name)), name_(name) {}
+  Children(const pugi::xml_node& parent, std::string_view name)
+      : first_(FirstNamed(parent, name)), name_(name) {}
 
   struct Iterator {
     pugi::xml_node node;
@@ -134,7 +135,8 @@ std::optional<int> RequireInt(const pugi::xml_node& node, const char* name) {
   const char* value = Require(node, name);
   if (value == nullptr) return std::nullopt;
   std::optional<int> number = ParseInt(value);
-  if (!number) ReportError(std::string("attribute \"") + name + "\" is no integer: \"" + value + "\"", node);
+  if (!number)
+    ReportError(std::string("attribute \"") + name + "\" is no integer: \"" + value + "\"", node);
   return number;
 }
 
@@ -150,7 +152,8 @@ pugi::xml_node RequireChild(const pugi::xml_node& node, const char* name) {
 std::string InnerText(const pugi::xml_node& node) {
   pugi::xml_node first = node.first_child();
   if (!first) return {};
-  if (!first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
+  if (!first.next_sibling() &&
+      (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
     return first.value();
   }
   std::string text;
@@ -175,12 +178,14 @@ std::size_t CountChildren(const pugi::xml_node& node, std::string_view name) {
 
 // Appends one action per "#"-separated piece of `text`.
 void AppendActions(std::string_view text, std::vector<ActionStory>& actions) {
-  actions.reserve(actions.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '#')) + 1);
+  actions.reserve(actions.size() +
+                  static_cast<std::size_t>(std::count(text.begin(), text.end(), '#')) + 1);
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('#', start);
     ActionStory& action = actions.emplace_back();
-    action.SetAction(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    action.SetAction(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) return;
     start = end + 1;
   }
@@ -189,7 +194,8 @@ void AppendActions(std::string_view text, std::vector<ActionStory>& actions) {
 // The action that reports the start of a scene to analytics.
 ActionStory SceneStartAction() {
   ActionStory action;
-  action.SetAction("AnalitcStoryItem_" + Parser::sceneName + "_" + std::to_string(Parser::storyItemNum));
+  action.SetAction("AnalitcStoryItem_" + Parser::sceneName + "_" +
+                   std::to_string(Parser::storyItemNum));
   return action;
 }
 
@@ -205,7 +211,8 @@ void LogCount(std::string_view prefix, std::size_t count) {
 // The children named `name`, collected once so that the list they fill can
 // be sized first. The storage is reused from call to call (the readers run
 // on one thread and do not nest a collection inside another of its depth).
-std::span<const pugi::xml_node> Collect(const pugi::xml_node& parent, std::string_view name, int depth) {
+std::span<const pugi::xml_node> Collect(const pugi::xml_node& parent, std::string_view name,
+                                        int depth) {
   thread_local std::vector<pugi::xml_node> storage[3];
   std::vector<pugi::xml_node>& nodes = storage[depth];
   nodes.clear();
@@ -256,7 +263,9 @@ std::optional<Line> Parser::GetLine(const pugi::xml_node& xmlLine) {
     }
   }
   if (actor == nullptr || emotion == nullptr) {
-    ReportError(std::string("missing attribute \"") + (actor == nullptr ? "actor" : "emotion") + "\"", xmlLine);
+    ReportError(
+        std::string("missing attribute \"") + (actor == nullptr ? "actor" : "emotion") + "\"",
+        xmlLine);
     return std::nullopt;
   }
   Line line;
@@ -273,7 +282,8 @@ std::optional<Answer> Parser::GetAnswer(const pugi::xml_node& xmlAnswer) {
   if (!id) return std::nullopt;
   Answer answer;
   answer.idResponse = *id;
-  if (const pugi::xml_attribute action = FindAttribute(xmlAnswer, "action")) AppendActions(action.value(), answer.actions);
+  if (const pugi::xml_attribute action = FindAttribute(xmlAnswer, "action"))
+    AppendActions(action.value(), answer.actions);
   answer.textAnswer = InnerText(xmlAnswer);
   return answer;
 }
@@ -316,7 +326,8 @@ std::unique_ptr<Choices> Parser::GetChoices(const pugi::xml_node& xmlChoices) {
   for (const pugi::xml_node& xml : xmlAnswers) {
     std::optional<Answer> answer = GetAnswer(xml);
     if (!answer) return nullptr;
-    if (answer->idResponse < 0 || answer->idResponse >= static_cast<int>(choices->listResponses.size())) {
+    if (answer->idResponse < 0 ||
+        answer->idResponse >= static_cast<int>(choices->listResponses.size())) {
       engine::LogError("Ne postoji responese: " + std::to_string(answer->idResponse));
     }
     choices->listAnswers.push_back(std::move(*answer));
@@ -336,7 +347,8 @@ namespace {
 pugi::xml_node ParseDocument(pugi::xml_document& doc, char* bytes, std::size_t size) {
   const pugi::xml_parse_result result = doc.load_buffer_inplace(bytes, size, kParseOptions);
   if (!result) {
-    ReportError(std::string("malformed XML: ") + result.description() + " at offset " + std::to_string(result.offset));
+    ReportError(std::string("malformed XML: ") + result.description() + " at offset " +
+                std::to_string(result.offset));
     return {};
   }
   pugi::xml_node root = doc.document_element();
@@ -361,10 +373,14 @@ bool ReadTranslations(const pugi::xml_node& parent, std::map<std::string, std::s
 // last letter of the last scene's name.
 std::size_t EndingScenes(const std::string& lastSceneName) {
   switch (lastSceneName.empty() ? '\0' : lastSceneName.back()) {
-    case 'd': return 4;
-    case 'c': return 3;
-    case 'b': return 2;
-    default: return 1;
+    case 'd':
+      return 4;
+    case 'c':
+      return 3;
+    case 'b':
+      return 2;
+    default:
+      return 1;
   }
 }
 
@@ -375,9 +391,12 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
 
   StoryChapter chapter;
   chapter.name = name;
-  ChapterStatus fileState = static_cast<ChapterStatus>(GlobalEnum::GetEnumType<ChapterStatus>(stateName));
+  ChapterStatus fileState =
+      static_cast<ChapterStatus>(GlobalEnum::GetEnumType<ChapterStatus>(stateName));
   if (!GlobalEnum::IsMember(fileState)) {
-    ReportError(std::string("chapter \"") + name + "\" has an unknown state \"" + stateName + "\", read as Lock", xml);
+    ReportError(std::string("chapter \"") + name + "\" has an unknown state \"" + stateName +
+                    "\", read as Lock",
+                xml);
     fileState = ChapterStatus::Lock;
   }
   const pugi::xml_node names = RequireChild(xml, "nameLanguages");
@@ -426,7 +445,9 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
     auto& scenes = chapter.listStoryScene;
     const std::size_t endings = scenes.empty() ? 1 : EndingScenes(scenes.back().nameScene);
     if (scenes.size() < endings) {
-      ReportError("chapter \"" + chapter.name + "\" needs at least " + std::to_string(endings) + " scenes", xml);
+      ReportError(
+          "chapter \"" + chapter.name + "\" needs at least " + std::to_string(endings) + " scenes",
+          xml);
       return false;
     }
     book.numberOfStoryChapter += 1;
@@ -458,7 +479,8 @@ bool ReadActor(StoryBook& book, const pugi::xml_node& xml) {
       layers.emplace_back(layerName);
     }
     if (!actor.dicEmoParameter.emplace(emotionName, std::move(layers)).second) {
-      ReportError(std::string("actor \"") + name + "\" repeats emotion \"" + emotionName + "\"", emotion);
+      ReportError(std::string("actor \"") + name + "\" repeats emotion \"" + emotionName + "\"",
+                  emotion);
       return false;
     }
   }
@@ -528,7 +550,8 @@ bool BeginScene(const StoryScene& scene) {
     return false;
   }
   if (scene.nameScene.size() < 6) {
-    engine::LogError("Parser: scene name \"" + scene.nameScene + "\" is shorter than its \"scene_\" prefix");
+    engine::LogError("Parser: scene name \"" + scene.nameScene +
+                     "\" is shorter than its \"scene_\" prefix");
     return false;
   }
   Parser::test_sceneNumWord = 0;
@@ -540,7 +563,8 @@ bool BeginScene(const StoryScene& scene) {
 
 bool CheckName(std::string_view what, const std::string& name) {
   if (engine::Resources::IsSafeName(name)) return true;
-  engine::LogError("Parser: refused " + std::string(what) + " \"" + name + "\": not a safe file name");
+  engine::LogError("Parser: refused " + std::string(what) + " \"" + name +
+                   "\": not a safe file name");
   return false;
 }
 
@@ -555,8 +579,12 @@ void ParseScene(StoryScene& scene, char* bytes, std::size_t size) {
     const auto type = static_cast<StoryItemType>(GlobalEnum::GetEnumType<StoryItemType>(typeName));
     std::unique_ptr<StoryItem> item;
     switch (type) {
-      case StoryItemType::Narator: item = Parser::GetNarator(xml); break;
-      case StoryItemType::StoryLine: item = Parser::GetStoryLine(xml); break;
+      case StoryItemType::Narator:
+        item = Parser::GetNarator(xml);
+        break;
+      case StoryItemType::StoryLine:
+        item = Parser::GetStoryLine(xml);
+        break;
       case StoryItemType::Choices:
       case StoryItemType::ChoicesQuest:
         item = Parser::GetChoices(xml);
@@ -590,8 +618,8 @@ void Parser::ReadXMLScene(StoryScene& tempScene) {
       !CheckName("scene name", tempScene.nameScene)) {
     return;
   }
-  const std::string path = GlobalVariables::projectName + "/XML/" + tempScene.nameChapter + "/" + language + "/" +
-                           tempScene.nameScene;
+  const std::string path = GlobalVariables::projectName + "/XML/" + tempScene.nameChapter + "/" +
+                           language + "/" + tempScene.nameScene;
   std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
   if (!text) {
     engine::LogError("Parser: missing scene file " + path);

@@ -7,10 +7,9 @@
 
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-
-#include <pugixml.hpp>
 
 #include "src/story/actor_data.h"
 #include "src/story/appearance.h"
@@ -58,9 +57,9 @@ class Parser {
   static void SetOutfitOption(int option);
 
   // ---- Reader state while a scene is read ----------------------------------------
-  static std::string sceneName;       // scene name without its first six characters
-  static int storyItemNum;            // items added so far to the scene
-  static int test_sceneNumWord;       // word count, for the log only
+  static std::string sceneName;  // scene name without its first six characters
+  static int storyItemNum;       // items added so far to the scene
+  static int test_sceneNumWord;  // word count, for the log only
 };
 
 }  // namespace velmora

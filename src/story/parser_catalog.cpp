@@ -29,7 +29,9 @@ class Faults {
   Faults() = default;
   Faults(std::string file, const std::string* text) : file_(std::move(file)), text_(text) {}
 
-  void Error(std::string_view detail, const pugi::xml_node& node) const { engine::LogError(Format(detail, node)); }
+  void Error(std::string_view detail, const pugi::xml_node& node) const {
+    engine::LogError(Format(detail, node));
+  }
 
  private:
   std::string Format(std::string_view detail, const pugi::xml_node& node) const {
@@ -38,17 +40,21 @@ class Faults {
     message.append(detail);
     if (node) {
       message.append(" (<").append(node.name());
-      if (const pugi::xml_attribute id = node.attribute("id")) message.append(" id=\"").append(id.value()).append("\"");
+      if (const pugi::xml_attribute id = node.attribute("id"))
+        message.append(" id=\"").append(id.value()).append("\"");
       message.append(">");
-      if (text_ && node.offset_debug() >= 0) message.append(" at line ").append(std::to_string(LineOf(node)));
+      if (text_ && node.offset_debug() >= 0)
+        message.append(" at line ").append(std::to_string(LineOf(node)));
       message.append(")");
     }
     return message;
   }
 
   int LineOf(const pugi::xml_node& node) const {
-    const auto offset = std::min<std::size_t>(static_cast<std::size_t>(node.offset_debug()), text_->size());
-    return 1 + static_cast<int>(std::count(text_->begin(), text_->begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    const auto offset =
+        std::min<std::size_t>(static_cast<std::size_t>(node.offset_debug()), text_->size());
+    return 1 + static_cast<int>(std::count(
+                   text_->begin(), text_->begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
   }
 
   std::string file_;
@@ -68,15 +74,18 @@ std::optional<int> RequireInt(const pugi::xml_node& node, const char* name, cons
   const char* value = Require(node, name, faults);
   if (!value) return std::nullopt;
   auto number = ParseInteger(value);
-  if (!number) faults.Error(std::string("attribute \"") + name + "\" is no integer: \"" + value + "\"", node);
+  if (!number)
+    faults.Error(std::string("attribute \"") + name + "\" is no integer: \"" + value + "\"", node);
   return number;
 }
 
 // A channel 0..255; a value outside is clamped after an error line.
-std::optional<int> RequireChannel(const pugi::xml_node& node, const char* name, const Faults& faults) {
+std::optional<int> RequireChannel(const pugi::xml_node& node, const char* name,
+                                  const Faults& faults) {
   auto value = RequireInt(node, name, faults);
   if (value && (*value < 0 || *value > 255)) {
-    faults.Error(std::string("channel \"") + name + "\" outside 0..255: " + std::to_string(*value), node);
+    faults.Error(std::string("channel \"") + name + "\" outside 0..255: " + std::to_string(*value),
+                 node);
     value = std::clamp(*value, 0, 255);
   }
   return value;
@@ -96,14 +105,17 @@ std::optional<MyColor> BuildColor(const pugi::xml_node& node, const Faults& faul
     color = MyColor(id, *r, *g, *b);
   } else if (const pugi::xml_attribute hex = node.attribute("color")) {
     const auto parsed = ParseHtmlColor(std::string("#") + hex.value());
-    if (!parsed) faults.Error(std::string("colour \"") + hex.value() + "\" is no hex colour; the entry is black", node);
+    if (!parsed)
+      faults.Error(
+          std::string("colour \"") + hex.value() + "\" is no hex colour; the entry is black", node);
     const HtmlColor channels = parsed.value_or(HtmlColor{0, 0, 0, 255});
     color = MyColor(id, channels.r, channels.g, channels.b);
   } else {
     faults.Error("missing attribute \"red\" or \"color\"", node);
     return std::nullopt;
   }
-  if (const pugi::xml_attribute shader = node.attribute("shader")) color.shader = std::string(shader.value());
+  if (const pugi::xml_attribute shader = node.attribute("shader"))
+    color.shader = std::string(shader.value());
   return color;
 }
 
@@ -133,8 +145,12 @@ std::optional<Record> BuildNamed(const pugi::xml_node& node, const Faults& fault
   return make(id, name);
 }
 
-ClothesType MakeClothes(std::string id, std::string name) { return ClothesType{std::move(id), std::move(name)}; }
-EarringType MakeEarring(std::string id, std::string name) { return EarringType(std::move(id), std::move(name)); }
+ClothesType MakeClothes(std::string id, std::string name) {
+  return ClothesType{std::move(id), std::move(name)};
+}
+EarringType MakeEarring(std::string id, std::string name) {
+  return EarringType(std::move(id), std::move(name));
+}
 HairAccessories MakeAccessories(std::string id, std::string name) {
   return HairAccessories{std::move(id), std::move(name)};
 }
@@ -155,7 +171,8 @@ void Repeated(const pugi::xml_node& node, const Faults& faults) {
 
 EntryReader ColorInto(bool (StoryBook::*add)(const MyColor&)) {
   return [add](StoryBook& book, const pugi::xml_node& node, const Faults& faults) {
-    if (auto color = BuildColor(node, faults); color && !(book.*add)(*color)) Repeated(node, faults);
+    if (auto color = BuildColor(node, faults); color && !(book.*add)(*color))
+      Repeated(node, faults);
   };
 }
 
@@ -174,15 +191,18 @@ const std::vector<Section>& Sections() {
       {"colorLips", "color", ColorInto(&StoryBook::AddLipsColor)},
       {"hairType", "hair",
        [](StoryBook& book, const pugi::xml_node& node, const Faults& faults) {
-         if (auto hair = BuildHair(node, faults); hair && !book.AddHairType(*hair)) Repeated(node, faults);
+         if (auto hair = BuildHair(node, faults); hair && !book.AddHairType(*hair))
+           Repeated(node, faults);
        }},
       {"clothesType", "clothes",
        [](StoryBook& book, const pugi::xml_node& node, const Faults& faults) {
-         if (auto c = BuildNamed(node, faults, &MakeClothes); c && !book.AddClothesType(*c)) Repeated(node, faults);
+         if (auto c = BuildNamed(node, faults, &MakeClothes); c && !book.AddClothesType(*c))
+           Repeated(node, faults);
        }},
       {"earringsType", "earrings",
        [](StoryBook& book, const pugi::xml_node& node, const Faults& faults) {
-         if (auto e = BuildNamed(node, faults, &MakeEarring); e && !book.AddEarringType(*e)) Repeated(node, faults);
+         if (auto e = BuildNamed(node, faults, &MakeEarring); e && !book.AddEarringType(*e))
+           Repeated(node, faults);
        }},
       {"hairAccessories", "accessories",
        [](StoryBook& book, const pugi::xml_node& node, const Faults& faults) {
@@ -209,8 +229,8 @@ void LoadXml(const std::string& path, LoadedXml& out) {
   out.text = std::move(*text);
   const pugi::xml_parse_result parsed = out.doc.load_buffer(out.text.data(), out.text.size());
   if (!parsed) {
-    engine::LogError("Parser: " + path + ": not valid XML: " + parsed.description() + " at offset " +
-                     std::to_string(parsed.offset));
+    engine::LogError("Parser: " + path + ": not valid XML: " + parsed.description() +
+                     " at offset " + std::to_string(parsed.offset));
     return;
   }
   out.ok = true;
@@ -237,7 +257,8 @@ void Parser::ReadEditorCharacter() {
   const pugi::xml_node root = xml.doc.document_element();
   for (const Section& section : Sections())
     for (const pugi::xml_node block : root.children(section.section))
-      for (const pugi::xml_node entry : block.children(section.entry)) section.read(book, entry, faults);
+      for (const pugi::xml_node entry : block.children(section.entry))
+        section.read(book, entry, faults);
 }
 
 void Parser::LoadClothesColors() {
@@ -248,7 +269,8 @@ void Parser::LoadClothesColors() {
   if (!xml.ok) return;
   const Faults faults(path, &xml.text);
   const EntryReader read = ColorInto(&StoryBook::AddClothesColor);
-  for (const pugi::xml_node entry : xml.doc.document_element().child("colorClothes").children("color"))
+  for (const pugi::xml_node entry :
+       xml.doc.document_element().child("colorClothes").children("color"))
     read(book, entry, faults);
 }
 
@@ -256,7 +278,9 @@ MyColor Parser::GetMyColor(const pugi::xml_node& xmlColor) {
   return BuildColor(xmlColor, Faults()).value_or(MyColor());
 }
 
-HairType Parser::GetHairType(const pugi::xml_node& xmlHair) { return BuildHair(xmlHair, Faults()).value_or(HairType()); }
+HairType Parser::GetHairType(const pugi::xml_node& xmlHair) {
+  return BuildHair(xmlHair, Faults()).value_or(HairType());
+}
 
 ClothesType Parser::GetClothesType(const pugi::xml_node& xmlClothes) {
   return BuildNamed(xmlClothes, Faults(), &MakeClothes).value_or(ClothesType());
@@ -281,9 +305,10 @@ std::unique_ptr<ActorData> Parser::ReadTestActor() {
   const pugi::xml_node node = xml.doc.document_element().child("actor");
   if (!node) {
     const StoryBook* book = GlobalVariables::storyBook.get();
-    engine::Log("+ Number of Story chapter + " + std::to_string(book ? book->numberOfStoryChapter : 0));
-    engine::Log("+ Finished ReadXMLBook + " + std::to_string(book ? book->listChapter.size() : 0) + " : " +
-                std::to_string(book ? book->dicActorsData.size() : 0));
+    engine::Log("+ Number of Story chapter + " +
+                std::to_string(book ? book->numberOfStoryChapter : 0));
+    engine::Log("+ Finished ReadXMLBook + " + std::to_string(book ? book->listChapter.size() : 0) +
+                " : " + std::to_string(book ? book->dicActorsData.size() : 0));
     return nullptr;
   }
   const char* name = Require(node, "name", faults);
@@ -302,7 +327,8 @@ std::unique_ptr<ActorData> Parser::ReadTestActor() {
       layers.emplace_back(layerName);
     }
     if (!actor->dicEmoParameter.emplace(emotionName, std::move(layers)).second)
-      faults.Error(std::string("repeated emotion \"") + emotionName + "\"; the first one is kept", emotion);
+      faults.Error(std::string("repeated emotion \"") + emotionName + "\"; the first one is kept",
+                   emotion);
   }
   return actor;
 }

@@ -76,8 +76,8 @@ Reading Read(const pugi::xml_document& doc) {
     const auto index = ParseInteger(part.child_value("Index"));
     const auto color = ParseHtmlColor(part.child_value("Color"));
     if (!index || !color) {
-      r.fault = "part " + std::to_string(parts) + " has a bad <Index> \"" + part.child_value("Index") +
-                "\" or <Color> \"" + part.child_value("Color") + "\"";
+      r.fault = "part " + std::to_string(parts) + " has a bad <Index> \"" +
+                part.child_value("Index") + "\" or <Color> \"" + part.child_value("Color") + "\"";
       return r;
     }
     r.data.indexes.push_back(*index);
@@ -104,8 +104,9 @@ void ReplaceDamaged(const std::string& fault, pugi::xml_document& doc) {
   aside += ".damaged";
   std::error_code ec;
   std::filesystem::rename(path, aside, ec);
-  const std::string kept = ec ? "it could not be kept as " + aside.filename().string() + ": " + ec.message()
-                              : "kept as " + aside.filename().string();
+  const std::string kept =
+      ec ? "it could not be kept as " + aside.filename().string() + ": " + ec.message()
+         : "kept as " + aside.filename().string();
   engine::LogError("Parser: " + path.string() + " is damaged (" + fault + "); " + kept +
                    "; the default outfit is written and used");
   BuildDefault(doc);
@@ -156,7 +157,8 @@ void Parser::SaveOutfit(const ClothesData& cd) {
   std::size_t i = 0;
   for (pugi::xml_node part : root.child("Outfit").children("OutfitPart")) {
     if (i >= cd.indexes.size() || i >= cd.colors.size()) {
-      engine::LogError("Parser: SaveOutfit got " + std::to_string(i) + " parts; the others keep their saved values");
+      engine::LogError("Parser: SaveOutfit got " + std::to_string(i) +
+                       " parts; the others keep their saved values");
       break;
     }
     part.child("Index").text().set(cd.indexes[i]);

@@ -66,7 +66,8 @@ StoryItem* StoryBook::GetCurrentStoryItem() {
 StoryItemType StoryBook::GetCurrentType() {
   StoryItem* item = GetCurrentStoryItem();
   if (item == nullptr) return StoryItemType::TheEnd;
-  if (auto* choices = dynamic_cast<Choices*>(item); choices != nullptr && choices->GetAnswerSelected() != nullptr) {
+  if (auto* choices = dynamic_cast<Choices*>(item);
+      choices != nullptr && choices->GetAnswerSelected() != nullptr) {
     return StoryItemType::Response;
   }
   return item->type;
@@ -187,7 +188,9 @@ void StoryBook::SetChapterUnlock(const StoryChapter& chapter) {
   }
 }
 
-void StoryBook::SetChapterUnlockAtIndex(int index) { SetChapterStatus(index, ChapterStatus::Unlock); }
+void StoryBook::SetChapterUnlockAtIndex(int index) {
+  SetChapterStatus(index, ChapterStatus::Unlock);
+}
 
 // ---- Cast ------------------------------------------------------------------------------
 
@@ -195,15 +198,33 @@ ActorData* StoryBook::GetActorData(const std::string& name) { return Find(dicAct
 
 // ---- Appearance tables -------------------------------------------------------------------
 
-bool StoryBook::AddHairColor(const MyColor& color) { return Insert(dicColorHair, color.idCol, color); }
-bool StoryBook::AddHairColor2(const MyColor& color) { return Insert(dicColorHair2, color.idCol, color); }
-bool StoryBook::AddSkinColor(const MyColor& color) { return Insert(dicColorSkin, color.idCol, color); }
-bool StoryBook::AddClothesColor(const MyColor& color) { return Insert(dicColorClothes, color.idCol, color); }
-bool StoryBook::AddEyeColor(const MyColor& color) { return Insert(dicColorEye, color.idCol, color); }
-bool StoryBook::AddLipsColor(const MyColor& color) { return Insert(dicColorLips, color.idCol, color); }
-bool StoryBook::AddHairType(const HairType& hair) { return Insert(dicHairType, hair.idHairType, hair); }
-bool StoryBook::AddClothesType(const ClothesType& clothes) { return Insert(dicClothesType, clothes.idClothes, clothes); }
-bool StoryBook::AddEarringType(const EarringType& earring) { return Insert(dicEarringType, earring.idEarring, earring); }
+bool StoryBook::AddHairColor(const MyColor& color) {
+  return Insert(dicColorHair, color.idCol, color);
+}
+bool StoryBook::AddHairColor2(const MyColor& color) {
+  return Insert(dicColorHair2, color.idCol, color);
+}
+bool StoryBook::AddSkinColor(const MyColor& color) {
+  return Insert(dicColorSkin, color.idCol, color);
+}
+bool StoryBook::AddClothesColor(const MyColor& color) {
+  return Insert(dicColorClothes, color.idCol, color);
+}
+bool StoryBook::AddEyeColor(const MyColor& color) {
+  return Insert(dicColorEye, color.idCol, color);
+}
+bool StoryBook::AddLipsColor(const MyColor& color) {
+  return Insert(dicColorLips, color.idCol, color);
+}
+bool StoryBook::AddHairType(const HairType& hair) {
+  return Insert(dicHairType, hair.idHairType, hair);
+}
+bool StoryBook::AddClothesType(const ClothesType& clothes) {
+  return Insert(dicClothesType, clothes.idClothes, clothes);
+}
+bool StoryBook::AddEarringType(const EarringType& earring) {
+  return Insert(dicEarringType, earring.idEarring, earring);
+}
 bool StoryBook::AddHairAccessories(const HairAccessories& accessories) {
   return Insert(dicHairAccessories, accessories.idAccessories, accessories);
 }
@@ -219,7 +240,11 @@ MyColor* StoryBook::GetShadeColor(const std::string& id) { return Find(dicColorL
 MyColor* StoryBook::GetClothesColor(const std::string& id) { return Find(dicColorClothes, id); }
 HairType* StoryBook::GetHairType(const std::string& id) { return Find(dicHairType, id); }
 ClothesType* StoryBook::GetClothesType(const std::string& id) { return Find(dicClothesType, id); }
-EarringType* StoryBook::GetAvatarEarringType(const std::string& id) { return Find(dicEarringType, id); }
-HairAccessories* StoryBook::GetHairAccessories(const std::string& id) { return Find(dicHairAccessories, id); }
+EarringType* StoryBook::GetAvatarEarringType(const std::string& id) {
+  return Find(dicEarringType, id);
+}
+HairAccessories* StoryBook::GetHairAccessories(const std::string& id) {
+  return Find(dicHairAccessories, id);
+}
 
 }  // namespace velmora

@@ -20,10 +20,10 @@ namespace velmora {
 
 class StoryScene {
  public:
-  std::string nameChapter = "0";   // owning chapter's name: the folder of the scene file
-  std::string nameScene = "scene"; // "scene_21": file name and suffix of the progress keys
+  std::string nameChapter = "0";    // owning chapter's name: the folder of the scene file
+  std::string nameScene = "scene";  // "scene_21": file name and suffix of the progress keys
   std::vector<std::unique_ptr<StoryItem>> listStoryItems;  // empty until read
-  bool isLast = false;             // ends its chapter (alternative endings a..d)
+  bool isLast = false;  // ends its chapter (alternative endings a..d)
   bool isFirst = false;
 };
 
@@ -31,9 +31,9 @@ class StoryChapter {
  public:
   std::vector<StoryScene> listStoryScene;
   std::map<std::string, std::string> dicNameLanguages;  // language code -> title
-  std::string name = "0";           // chapter number as text, its 1-based position
+  std::string name = "0";  // chapter number as text, its 1-based position
   ChapterStatus state = ChapterStatus::Lock;
-  std::string linkios;              // store links of a Promotion chapter
+  std::string linkios;  // store links of a Promotion chapter
   std::string linkgp;
 };
 
@@ -114,9 +114,9 @@ class StoryBook {
   MyColor* GetHairColor2(const std::string& id);
   MyColor* GetSkinColor(const std::string& id);
   MyColor* GetEyeColor(const std::string& id);
-  MyColor* GetEyeColor2(const std::string& id);     // the eye palette
+  MyColor* GetEyeColor2(const std::string& id);  // the eye palette
   MyColor* GetLipsColor(const std::string& id);
-  MyColor* GetShadeColor(const std::string& id);    // the lip palette
+  MyColor* GetShadeColor(const std::string& id);  // the lip palette
   MyColor* GetClothesColor(const std::string& id);
   HairType* GetHairType(const std::string& id);
   ClothesType* GetClothesType(const std::string& id);
@@ -136,11 +136,11 @@ class StoryBook {
   std::int32_t currentAnswerIndex = -1;
 
   // ---- Appearance catalog -----------------------------------------------------------
-  std::map<std::string, MyColor> dicColorHair;    // also the eyebrow palette
-  std::map<std::string, MyColor> dicColorHair2;   // own copies of the hair colours
+  std::map<std::string, MyColor> dicColorHair;   // also the eyebrow palette
+  std::map<std::string, MyColor> dicColorHair2;  // own copies of the hair colours
   std::map<std::string, MyColor> dicColorSkin;
   std::map<std::string, MyColor> dicColorEye;
-  std::map<std::string, MyColor> dicColorLips;    // also the eye-shadow palette
+  std::map<std::string, MyColor> dicColorLips;  // also the eye-shadow palette
   std::map<std::string, HairType> dicHairType;
   std::map<std::string, ClothesType> dicClothesType;
   std::map<std::string, EarringType> dicEarringType;

@@ -9,16 +9,18 @@ namespace velmora {
 namespace enums {
 namespace {
 
-constexpr std::array<std::string_view, 6> kStoryItemType = {"Narator", "StoryLine", "Choices",
+constexpr std::array<std::string_view, 6> kStoryItemType = {"Narator",  "StoryLine",    "Choices",
                                                             "Response", "ChoicesQuest", "TheEnd"};
 constexpr std::array<std::string_view, 5> kChapterStatus = {"Unlock", "FreeToUnlock", "Lock", "End",
                                                             "Promotion"};
 constexpr std::array<std::string_view, 3> kActorType = {"Narator", "Me", "Other"};
-constexpr std::array<std::string_view, 5> kHairType = {"Straight", "Braid", "Curls", "Ponytail", "Loose"};
+constexpr std::array<std::string_view, 5> kHairType = {"Straight", "Braid", "Curls", "Ponytail",
+                                                       "Loose"};
 constexpr std::array<std::string_view, 27> kActorEmotion = {
-    "Neutral", "Smile",  "Laugh",   "Joy",      "Kawaii",   "Silly", "Shocked", "Pissed",    "Sad",
-    "Cry",     "Spoiled", "Determined", "Angry", "Surprise", "Shy",   "Fear",    "Relief",   "Dance",
-    "Contempt", "Upset", "Confused", "Pose1",   "Pose2",    "Pose3", "Pose4",   "PoseHappy", "PoseSad"};
+    "Neutral", "Smile", "Laugh",  "Joy",     "Kawaii",     "Silly",  "Shocked",
+    "Pissed",  "Sad",   "Cry",    "Spoiled", "Determined", "Angry",  "Surprise",
+    "Shy",     "Fear",  "Relief", "Dance",   "Contempt",   "Upset",  "Confused",
+    "Pose1",   "Pose2", "Pose3",  "Pose4",   "PoseHappy",  "PoseSad"};
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace velmora {
 
 namespace enums {
 
+// clang-format off
 enum class StoryItemType : int { Narator = 0, StoryLine = 1, Choices = 2, Response = 3, ChoicesQuest = 4, TheEnd = 5 };
 
 enum class ChapterStatus : int { Unlock = 0, FreeToUnlock = 1, Lock = 2, End = 3, Promotion = 4 };
@@ -29,6 +30,7 @@ enum class ActorEmotion : int {
   Fear = 15, Relief = 16, Dance = 17, Contempt = 18, Upset = 19, Confused = 20, Pose1 = 21,
   Pose2 = 22, Pose3 = 23, Pose4 = 24, PoseHappy = 25, PoseSad = 26
 };
+// clang-format on
 
 // ---- Member names, in value order (the argument only selects the enumeration)
 std::span<const std::string_view> MemberNames(StoryItemType);

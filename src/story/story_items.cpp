@@ -16,12 +16,14 @@ void ActionStory::SetAction(std::string_view actionFormat) {
   }
   function.clear();
   listParameter.clear();
-  listParameter.reserve(static_cast<std::size_t>(std::count(actionFormat.begin(), actionFormat.end(), '_')));
+  listParameter.reserve(
+      static_cast<std::size_t>(std::count(actionFormat.begin(), actionFormat.end(), '_')));
   std::size_t start = 0;
   bool first = true;
   while (true) {
     const std::size_t end = actionFormat.find('_', start);
-    const std::string_view piece = actionFormat.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view piece = actionFormat.substr(
+        start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (first) {
       function.assign(piece);
       first = false;

@@ -26,16 +26,16 @@ class ActionStory {
 };
 
 struct Line {
-  std::string textLine;                 // as authored; placeholders are replaced when shown
-  std::string actor = "me";             // name of the speaking actor
+  std::string textLine;      // as authored; placeholders are replaced when shown
+  std::string actor = "me";  // name of the speaking actor
   ActorEmotion emotion = ActorEmotion::Neutral;  // may hold 27 ("unknown") from the reader
-  std::vector<ActionStory> actions;     // run when the line is shown
+  std::vector<ActionStory> actions;              // run when the line is shown
 };
 
 struct Answer {
   std::string textAnswer;
-  int idResponse = 0;                   // position in the owning Choices::listResponses
-  std::vector<ActionStory> actions;     // run when the answer is chosen
+  int idResponse = 0;                // position in the owning Choices::listResponses
+  std::vector<ActionStory> actions;  // run when the answer is chosen
 };
 
 // Base of every story item. Items are held by pointer (a scene's

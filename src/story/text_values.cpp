@@ -36,8 +36,8 @@ std::optional<int> ParseInteger(std::string_view text) {
 }
 
 engine::Color HtmlColor::ToColor() const {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-          static_cast<float>(a) / 255.0f};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+          static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
 }
 
 std::optional<HtmlColor> ParseHtmlColor(std::string_view text) {

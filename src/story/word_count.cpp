@@ -77,7 +77,8 @@ constexpr Pattern kUncountedPlain[] = {{" Theo", 1}, {" Felix", 1}, {" Ines", 1}
 bool HasPair(std::string_view text, char c, char next) {
   const char* p = text.data();
   const char* end = p + text.size();
-  while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)))) != nullptr) {
+  while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)))) !=
+         nullptr) {
     if (++p < end && *p == next) return true;
   }
   return false;
@@ -169,7 +170,8 @@ int CountSimpleLine(std::string_view text) {
     while ((end = NextLowByte(data, end, n)) < n) {
       const char c = data[end];
       if (c == ' ') break;
-      if (c == '-' || c == '#' || c == '*' || (c == '.' && end + 1 < n && data[end + 1] == '.')) return -1;
+      if (c == '-' || c == '#' || c == '*' || (c == '.' && end + 1 < n && data[end + 1] == '.'))
+        return -1;
       ++end;
     }
     if (end == start) return -1;  // two spaces in a row
@@ -236,7 +238,7 @@ int CountStoryWords(std::string_view text) {
   const bool hash = text.find('#') != std::string_view::npos;
   bool spaceDash = false, doubleSpace = false;
   bool names[std::size(kUncountedPlain)] = {};  // a piece after a space starts with the name
-  bool previousA = false;    // the previous piece was a dropped "a"
+  bool previousA = false;                       // the previous piece was a dropped "a"
   bool previousThe = false;  // the previous piece kept after the "a" step was a dropped "the"
   const char* data = text.data();
   const std::size_t n = text.size();

@@ -98,8 +98,10 @@ TEST_F(HeroineTest, HairColoursTintPiecesOrTheirChildrenAndPickTheShaderMaterial
   struct Case {
     std::optional<std::string> shader;
     engine::MaterialPtr expected;
-  } cases[] = {{std::string("vivid"), me->hairVivid}, {std::string("hard"), me->hairHard},
-               {std::nullopt, me->defaultMaterial}, {std::string("null"), me->defaultMaterial}};
+  } cases[] = {{std::string("vivid"), me->hairVivid},
+               {std::string("hard"), me->hairHard},
+               {std::nullopt, me->defaultMaterial},
+               {std::string("null"), me->defaultMaterial}};
   for (const auto& c : cases) {
     MyColor col("3", 255, 128, 0);
     col.shader = c.shader;
@@ -107,7 +109,8 @@ TEST_F(HeroineTest, HairColoursTintPiecesOrTheirChildrenAndPickTheShaderMaterial
     EXPECT_EQ(back->GetComponent<engine::SkinnedSpriteMesh>()->sharedMaterial(), c.expected);
     EXPECT_EQ(curlLeft->GetComponent<engine::SkinnedSpriteMesh>()->color, col.col);
   }
-  EXPECT_NE(ombre->GetComponent<engine::SkinnedSpriteMesh>()->color.g, MyColor("3", 255, 128, 0).col.g);
+  EXPECT_NE(ombre->GetComponent<engine::SkinnedSpriteMesh>()->color.g,
+            MyColor("3", 255, 128, 0).col.g);
 
   engine::LogCapture log;
   MyColor second("5", 10, 20, 30);
@@ -135,9 +138,15 @@ TEST_F(HeroineTest, AccessoriesEyesAndSkin) {
   me->SetSkinColor(&tan);
   me->SetLipsColor(&blue);
   me->SetShadeColor(&blue);  // no shade renderers: nothing
-  EXPECT_EQ(me->gameObject()->Find("SpriteMeshes/Body/Skin")->GetComponent<engine::SkinnedSpriteMesh>()->color,
+  EXPECT_EQ(me->gameObject()
+                ->Find("SpriteMeshes/Body/Skin")
+                ->GetComponent<engine::SkinnedSpriteMesh>()
+                ->color,
             tan.col);
-  EXPECT_EQ(me->gameObject()->Find("SpriteMeshes/Body/Lips")->GetComponent<engine::SpriteRenderer>()->color,
+  EXPECT_EQ(me->gameObject()
+                ->Find("SpriteMeshes/Body/Lips")
+                ->GetComponent<engine::SpriteRenderer>()
+                ->color,
             blue.col);
 }
 
@@ -160,7 +169,8 @@ TEST_F(HeroineTest, BowOnlyOnTheHeroineAndHelmetOnlyOnHiro) {
 
   GameObject* hiro = rt->CreateObject("Hiro");
   GameObject* head = hiro;
-  for (const char* bone : {"BONE_Hips", "BONE_Spine_1", "BONE_Spine_2", "BONE_Spine_3", "BONE_Neck", "BONE_Head"})
+  for (const char* bone :
+       {"BONE_Hips", "BONE_Spine_1", "BONE_Spine_2", "BONE_Spine_3", "BONE_Neck", "BONE_Head"})
     head = head->AddChild(bone);
   GameObject* helmet = head->AddChild("SPRITE_Hiroki_Slem");
   velmora::ActorData hiroData("Hiro", "actor_hiro", 1, 1);

@@ -49,7 +49,9 @@ class ActorTest : public ::testing::Test {
     anim = o->AddComponent<engine::Animator>(LayeredController({"A", "B", "C", "Talk"}));
     return o->AddComponent<velmora::ActorControl>();
   }
-  float W(const std::string& layer) const { return anim->GetLayerWeight(anim->GetLayerIndex(layer)); }
+  float W(const std::string& layer) const {
+    return anim->GetLayerWeight(anim->GetLayerIndex(layer));
+  }
 
   testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
   engine::Animator* anim = nullptr;

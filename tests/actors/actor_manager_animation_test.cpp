@@ -11,7 +11,9 @@ namespace {
 
 using velmora::GlobalVariables;
 
-float Angle(engine::GameObject* clock, const char* hand) { return clock->Find(hand)->transform().localRotation; }
+float Angle(engine::GameObject* clock, const char* hand) {
+  return clock->Find(hand)->transform().localRotation;
+}
 
 TEST_F(StageTest, ClockSetTurnsTheHandsOfTheCurrentActorsClock) {
   Initialize();
@@ -98,8 +100,8 @@ TEST_F(StageTest, APendingAnimationThatDoesNotFitTheActorIsReported) {
   for (const char* value : {"SMSnotif", "Dance"}) {
     GlobalVariables::strAnimActor = value;
     manager->AnimationActorCurrActor();
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error,
-                        std::string("Neodgovarajuci format funkcije : ") + value + " - za Glumca: Theo"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, std::string("Neodgovarajuci format funkcije : ") +
+                                                     value + " - za Glumca: Theo"));
     EXPECT_EQ(GlobalVariables::strAnimActor, "none");
   }
 }
@@ -161,7 +163,8 @@ TEST_F(StageTest, MessagesByNameReachTheActorManager) {
   EXPECT_TRUE(app->SendMessage("AnimationClock", 0));
   EXPECT_FALSE(manager->IsRoutineRunning("AnimaClock"));
   EXPECT_TRUE(app->SendMessage("FinishAnimationClock"));
-  EXPECT_EQ(rt->Find("Canvas/Panel/Talk/BlackCoverChoiceser")->transform().anchoredPosition().y, 2000);
+  EXPECT_EQ(rt->Find("Canvas/Panel/Talk/BlackCoverChoiceser")->transform().anchoredPosition().y,
+            2000);
 }
 
 }  // namespace

@@ -70,13 +70,15 @@ TEST_F(CastTest, EverySkinnedCastMemberTakesTheStageInEachOfItsEmotions) {
       SCOPED_TRACE(key + " " + emotion);
       velmora::Line line;
       line.actor = key;
-      line.emotion = static_cast<velmora::ActorEmotion>(velmora::GlobalEnum::GetEnumType<velmora::ActorEmotion>(emotion));
+      line.emotion = static_cast<velmora::ActorEmotion>(
+          velmora::GlobalEnum::GetEnumType<velmora::ActorEmotion>(emotion));
       line.textLine = "A line.";
       box->ShowLine(line);
       manager->SetActor(line);
       rt.Run(1);
       EXPECT_EQ(box->GetText()->text, "A line.");
-      EXPECT_EQ(rt->Find("Actors/" + key)->transform().localPosition.y, 0) << "framed by the camera's end event";
+      EXPECT_EQ(rt->Find("Actors/" + key)->transform().localPosition.y, 0)
+          << "framed by the camera's end event";
     }
   }
   EXPECT_EQ(log.CountContaining("GLUMAC"), 0);
@@ -90,7 +92,8 @@ TEST_F(CastTest, TheHeroineIsDressedFromTheSavedLook) {
   for (const auto& piece : me->listHair) {
     if (!piece->activeSelf()) continue;
     ++shown;
-    EXPECT_TRUE(piece->name() == "HairBack02" || piece->name() == "HairFront2" || piece->name() == "HairSide2")
+    EXPECT_TRUE(piece->name() == "HairBack02" || piece->name() == "HairFront2" ||
+                piece->name() == "HairSide2")
         << piece->name();
   }
   EXPECT_EQ(shown, 3);

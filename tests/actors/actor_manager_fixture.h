@@ -43,8 +43,9 @@ class StageEvents : public engine::Component {
       if (engine::GameObject* actors = rt.Find("Actors", true))
         for (int i = 0; i < actors->childCount(); ++i) {
           engine::GameObject* slot = actors->GetChild(i);
-          slot->transform().localPosition =
-              slot->name() == velmora::GlobalVariables::actorToShow ? engine::Vec3{} : engine::Vec3{0, 50, 0};
+          slot->transform().localPosition = slot->name() == velmora::GlobalVariables::actorToShow
+                                                ? engine::Vec3{}
+                                                : engine::Vec3{0, 50, 0};
         }
       if (auto* box = rt.FindObjectOfType<velmora::TextBox>(true))
         box->SetPosition(rt.Find("Canvas/Panel/Talk/Actor_Text", true));
@@ -116,11 +117,19 @@ class StageTest : public ::testing::Test {
     velmora::GlobalVariables::strMyName = "Mira";
     velmora::GlobalVariables::strDogName = "Biscuit";
     auto book = std::make_unique<velmora::StoryBook>();
-    for (auto [key, anima, onMe] : std::vector<std::tuple<std::string, int, int>>{
-             {"Me", 1, 1}, {"Theo", 1, 1}, {"Nadia", 1, 1}, {"Narator", 0, 0}, {"Narator_Clock", 0, 0},
-             {"Text", 0, 0}, {"Puppy", 0, 1}, {"Phone", 0, 0}, {"Ghost", 1, 1}})
+    for (auto [key, anima, onMe] :
+         std::vector<std::tuple<std::string, int, int>>{{"Me", 1, 1},
+                                                        {"Theo", 1, 1},
+                                                        {"Nadia", 1, 1},
+                                                        {"Narator", 0, 0},
+                                                        {"Narator_Clock", 0, 0},
+                                                        {"Text", 0, 0},
+                                                        {"Puppy", 0, 1},
+                                                        {"Phone", 0, 0},
+                                                        {"Ghost", 1, 1}})
       book->dicActorsData[key] = Cast(key, anima, onMe);
-    book->dicActorsData["Theo"].dicNames = {{"_eng", "Theo Marlow"}, {"_fr", "Théo"}, {"_ar", "ثيو"}};
+    book->dicActorsData["Theo"].dicNames = {
+        {"_eng", "Theo Marlow"}, {"_fr", "Théo"}, {"_ar", "ثيو"}};
     book->dicActorsData["Puppy"].dicNames = {{"_eng", "++++"}};
     velmora::GlobalVariables::storyBook = std::move(book);
     Build();
@@ -144,7 +153,10 @@ class StageTest : public ::testing::Test {
     actorOpen.openEndEvent = "ActorFinishRightToLeft";
     narrator = CanvasActor("Actor_Narator", actorOpen);
     engine::GameObject* clockNarrator = CanvasActor("Actor_Narator_Clock", actorOpen);
-    clock = clockNarrator->AddChild("HolderTexBox")->AddChild("Image")->AddChild("Shadow")->AddChild("Clock");
+    clock = clockNarrator->AddChild("HolderTexBox")
+                ->AddChild("Image")
+                ->AddChild("Shadow")
+                ->AddChild("Clock");
     clock->AddComponent<engine::Animator>(engine::MakeOpenCloseController());
     clock->AddChild("mala");
     clock->AddChild("velika");
@@ -164,7 +176,9 @@ class StageTest : public ::testing::Test {
     talk->AddChild("BlackCoverChoiceser");
 
     engine::GameObject* back = rt->CreateObject("CanvasBack");
-    background = back->AddChild("Panel")->AddChild("Background")->AddComponent<engine::Animator>(BackgroundController());
+    background = back->AddChild("Panel")
+                     ->AddChild("Background")
+                     ->AddComponent<engine::Animator>(BackgroundController());
 
     engine::GameObject* actors = rt->CreateObject("Actors");
     for (const char* key : {"Me", "Theo", "Nadia"}) {
@@ -176,7 +190,8 @@ class StageTest : public ::testing::Test {
     engine::GameObject* camera = rt->CreateObject("Actor Camera");
     cameraAnim = camera->AddComponent<engine::Animator>(CameraController());
     events = camera->AddComponent<StageEvents>();
-    for (engine::GameObject* o : {narrator, clockNarrator, puppy, phone}) o->AddComponent<StageEvents>();
+    for (engine::GameObject* o : {narrator, clockNarrator, puppy, phone})
+      o->AddComponent<StageEvents>();
 
     manager = rt->CreateObject("Aplikacija")->AddComponent<velmora::ActorManager>();
   }
@@ -219,7 +234,9 @@ class StageTest : public ::testing::Test {
       }
     return fired;
   }
-  bool Open(engine::GameObject* o) const { return o->GetComponent<engine::Animator>()->GetBool("IsOpen"); }
+  bool Open(engine::GameObject* o) const {
+    return o->GetComponent<engine::Animator>()->GetBool("IsOpen");
+  }
   std::string BoxText() const { return box->GetText() ? box->GetText()->text : "?"; }
   std::string PlateText() const { return plate->GetComponent<engine::Text>()->text; }
 

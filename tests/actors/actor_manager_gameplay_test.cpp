@@ -37,8 +37,14 @@ class GameplayTest : public ::testing::Test {
     velmora::GeneralGlobalVariables::ResetForTests();
     velmora::LanguageManager::ResetForTests();
   }
-  velmora::ActorManager* manager() { return rt->Find("Aplikacija")->GetComponent<velmora::ActorManager>(); }
-  std::string Plate() { return rt->Find("Canvas/Panel/Talk/Actor_Text/Name/Text", true)->GetComponent<engine::Text>()->text; }
+  velmora::ActorManager* manager() {
+    return rt->Find("Aplikacija")->GetComponent<velmora::ActorManager>();
+  }
+  std::string Plate() {
+    return rt->Find("Canvas/Panel/Talk/Actor_Text/Name/Text", true)
+        ->GetComponent<engine::Text>()
+        ->text;
+  }
 
   engine::LogCapture log;
   testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};

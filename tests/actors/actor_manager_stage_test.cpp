@@ -65,14 +65,14 @@ TEST_F(StageTest, CameraMovesFollowThePreviouslyFramedActor) {
     const char* framed;
   };
   const Step steps[] = {
-      {"Me", "Right", "Me"},          // nobody framed: the heroine enters from the right
-      {"Theo", "Left", "Theo"},       // from the heroine
-      {"Nadia", "RightOld", "Nadia"}, // between two others
-      {"Me", "Right", "Me"},          // back to the heroine
-      {"Narator", "Left", "null"},    // a canvas actor after the heroine moves the camera back
-      {"Theo", "Left", "Theo"},       // nobody framed, another actor
-      {"Narator", "RightOld", "null"},// a canvas actor after another actor
-      {"Narator", "", "null"},        // nothing framed: no move
+      {"Me", "Right", "Me"},            // nobody framed: the heroine enters from the right
+      {"Theo", "Left", "Theo"},         // from the heroine
+      {"Nadia", "RightOld", "Nadia"},   // between two others
+      {"Me", "Right", "Me"},            // back to the heroine
+      {"Narator", "Left", "null"},      // a canvas actor after the heroine moves the camera back
+      {"Theo", "Left", "Theo"},         // nobody framed, another actor
+      {"Narator", "RightOld", "null"},  // a canvas actor after another actor
+      {"Narator", "", "null"},          // nothing framed: no move
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.speaker);
@@ -89,7 +89,8 @@ TEST_F(StageTest, ACanvasActorOpensAndItsOpeningStartsTheText) {
   Say("Narator", "The harbour sleeps.");
   EXPECT_TRUE(Open(narrator));
   EXPECT_FALSE(box->isShowTextProgress);
-  EXPECT_EQ(actorText->GetComponent<engine::CanvasGroup>()->alpha, 1) << "the narrator's text is on the holder";
+  EXPECT_EQ(actorText->GetComponent<engine::CanvasGroup>()->alpha, 1)
+      << "the narrator's text is on the holder";
   rt.Run(0.5);
   EXPECT_EQ(events->cameraOut, 0);
   EXPECT_TRUE(box->isShowTextProgress);

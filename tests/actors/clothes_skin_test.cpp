@@ -23,16 +23,19 @@ class ClothesTest : public actors_test::ActorTest {
     me = rt->CreateObject("Me");
     auto* c = me->AddComponent<ActorClothesControl>();
     const char* slots[] = {"Dress", "Jacket", "Top", "Bottom", "Scarf"};
-    std::vector<PieceList>* tables[] = {&c->predefinedDresses, &c->predefinedJackets, &c->predefinedTops,
-                                        &c->predefinedBottoms, &c->predefinedScarfs};
+    std::vector<PieceList>* tables[] = {&c->predefinedDresses, &c->predefinedJackets,
+                                        &c->predefinedTops, &c->predefinedBottoms,
+                                        &c->predefinedScarfs};
     for (int k = 0; k < 5; ++k)
       for (int i = 0; i < 2; ++i) {
         GameObject* piece = me->AddChild(std::string(slots[k]) + std::to_string(i));
         piece->AddComponent<engine::SkinnedSpriteMesh>();
         tables[k]->push_back(velmora::MakePieceList({piece}));
       }
-    for (int i = 0; i < 3; ++i) c->clothes.push_back(velmora::MakePieceList({me->AddChild("Outfit" + std::to_string(i))}));
-    for (int i = 0; i < 3; ++i) c->glasses.emplace_back(me->AddChild("Glasses" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+      c->clothes.push_back(velmora::MakePieceList({me->AddChild("Outfit" + std::to_string(i))}));
+    for (int i = 0; i < 3; ++i)
+      c->glasses.emplace_back(me->AddChild("Glasses" + std::to_string(i)));
     c->earrings = {me->AddChild("Earring0"), nullptr, me->AddChild("Earring2")};
     if (withControl) me->AddComponent<velmora::ActorControl>()->actorClothesControl = c;
     return c;
@@ -78,7 +81,8 @@ TEST_F(ClothesTest, ClothesSettingTakesTheWornPartsAndPaintsThem) {
   c->ChangeClothes("0");
   rt.Run(0.1);
   EXPECT_EQ(c->equippedTop, c->predefinedTops[0]);
-  EXPECT_EQ(me->Find("Top0", true)->GetComponent<engine::SkinnedSpriteMesh>()->color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(me->Find("Top0", true)->GetComponent<engine::SkinnedSpriteMesh>()->color,
+            (engine::Color{1, 0, 0, 1}));
 }
 
 TEST_F(ClothesTest, PredefinedOutfitHidesTheCustomPartsAndTheOtherOutfits) {
@@ -156,7 +160,8 @@ TEST_F(ClothesTest, NoClothesRoutineOnTheRatingScreen) {
   rt->RegisterScreen("Gameplay", 3, [this](engine::Runtime&) { MakeDressed(false); });
   rt->LoadScreenNow("Gameplay");
   rt.Frames(1);
-  EXPECT_TRUE(rt->Find("Me")->GetComponent<ActorClothesControl>()->IsRoutineRunning("ClothesSetting"));
+  EXPECT_TRUE(
+      rt->Find("Me")->GetComponent<ActorClothesControl>()->IsRoutineRunning("ClothesSetting"));
 }
 
 TEST_F(ClothesTest, SetClothesColorRepaintsTheSlot) {
@@ -165,7 +170,8 @@ TEST_F(ClothesTest, SetClothesColorRepaintsTheSlot) {
   c->ChangeClothes("0");
   control->SetClothesColor(3, {0, 0, 1, 1});
   EXPECT_EQ(c->currentColors[3], (engine::Color{0, 0, 1, 1}));
-  EXPECT_EQ(me->Find("Bottom0")->GetComponent<engine::SkinnedSpriteMesh>()->color, (engine::Color{0, 0, 1, 1}));
+  EXPECT_EQ(me->Find("Bottom0")->GetComponent<engine::SkinnedSpriteMesh>()->color,
+            (engine::Color{0, 0, 1, 1}));
   engine::LogCapture log;
   control->SetClothesColor(5, {0, 0, 1, 1});
   EXPECT_TRUE(log.Contains("no clothes slot 5"));
@@ -187,9 +193,9 @@ TEST_F(ClothesTest, DefaultLookStoresItsIdsAndWearsClothesKindOne) {
   auto* c = MakeDressed();
   c->outfitOption = 0;
   me->GetComponent<velmora::ActorControl>()->SetDefaultActorMe();
-  for (const char* key : {"AvatartHairType", "AvatartHairColor", "AvatartHairColor2", "AvatartEyeColor",
-                          "AvatarEyeColor2", "AvatartSkinColor", "AvatartLipsColor", "AvatarEyebrowColor",
-                          "AvatartShadeColor"})
+  for (const char* key : {"AvatartHairType", "AvatartHairColor", "AvatartHairColor2",
+                          "AvatartEyeColor", "AvatarEyeColor2", "AvatartSkinColor",
+                          "AvatartLipsColor", "AvatarEyebrowColor", "AvatartShadeColor"})
     EXPECT_EQ(rt.prefs().GetString(key), "0") << key;
   EXPECT_EQ(rt.prefs().GetString("AvatartClothesType"), "1");
   EXPECT_TRUE(Shown("Outfit1"));

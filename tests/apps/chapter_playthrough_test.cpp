@@ -19,8 +19,9 @@ namespace {
 using e2e::Playthrough;
 
 bool Contains(const std::vector<std::string>& lines, const std::string& needle) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& l) { return e2e::Unwrapped(l).find(needle) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+    return e2e::Unwrapped(l).find(needle) != std::string::npos;
+  });
 }
 
 TEST(ChapterPlaythrough, ChapterOneToTheEndMenuFollowingTheChosenBranch) {
@@ -28,7 +29,8 @@ TEST(ChapterPlaythrough, ChapterOneToTheEndMenuFollowingTheChosenBranch) {
   ASSERT_TRUE(play.StartChapter());
   if (!play.PlayUntilScreen("EndMenu")) {
     play.Do("dump Canvas");
-    FAIL() << "stuck on " << play.rt().activeScreen() << " at \"" << play.DialogueText() << "\"\n" << play.Output();
+    FAIL() << "stuck on " << play.rt().activeScreen() << " at \"" << play.DialogueText() << "\"\n"
+           << play.Output();
   }
   engine::Preferences& prefs = play.rt().prefs();
   EXPECT_EQ(prefs.GetString("NextScene_scene_3"), "4b");
@@ -67,7 +69,8 @@ TEST(ChapterPlaythrough, TheOtherAnswerTakesTheOtherBranch) {
 }
 
 TEST(ChapterPlaythrough, ChapterTwoFollowsFromTheEndMenuAndEndsOnTheChosenWish) {
-  Playthrough play({0, 0, 0, 0, 0, 0, 1});  // chapter 2's fourth choice, the lantern wish: about Theo
+  Playthrough play(
+      {0, 0, 0, 0, 0, 0, 1});  // chapter 2's fourth choice, the lantern wish: about Theo
   ASSERT_TRUE(play.StartChapter());
   ASSERT_TRUE(play.PlayUntilScreen("EndMenu"));
   ASSERT_TRUE(play.Do("wait 1"));
@@ -89,7 +92,8 @@ TEST(ChapterPlaythrough, ChapterOneInArabicPlaysToTheEndMenu) {
   EXPECT_EQ(velmora::GeneralGlobalVariables::strMyLanguage, "_ar");
   EXPECT_FALSE(play.shownLines().empty());
   for (const std::string& line : play.shownLines())
-    EXPECT_EQ(line.find("Port Avelin"), std::string::npos) << "an English line in the Arabic story: " << line;
+    EXPECT_EQ(line.find("Port Avelin"), std::string::npos)
+        << "an English line in the Arabic story: " << line;
 }
 
 TEST(ChapterPlaythrough, LinesRevealLetterByLetterAndSkipCompletesThem) {

@@ -10,12 +10,15 @@ namespace {
 
 std::optional<velmora::app::Options> Parse(std::vector<const char*> args, std::string& error) {
   args.insert(args.begin(), "velmora");
-  return velmora::app::ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error);
+  return velmora::app::ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()),
+                                    error);
 }
 
 TEST(Options, CommonOptions) {
   std::string error;
-  auto o = Parse({"play", "--content", "c", "--data", "d", "--seed", "7", "--tty", "--start", "Gameplay"}, error);
+  auto o = Parse(
+      {"play", "--content", "c", "--data", "d", "--seed", "7", "--tty", "--start", "Gameplay"},
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->command, "play");
   EXPECT_EQ(o->content, "c");

@@ -18,13 +18,16 @@ const std::string kDogName = kTalk + "ActorHolder/Actor_DogName";
 std::string Unwrapped(std::string text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n') out += text[i];
-    else if (!out.empty() && out.back() != ' ') out += ' ';
+    if (text[i] != '\n')
+      out += text[i];
+    else if (!out.empty() && out.back() != ' ')
+      out += ' ';
   }
   return out;
 }
 
-Playthrough::Playthrough(std::vector<int> answers, std::uint32_t seed) : answers_(std::move(answers)) {
+Playthrough::Playthrough(std::vector<int> answers, std::uint32_t seed)
+    : answers_(std::move(answers)) {
   screens_test::ResetGameState();
   velmora::app::Options options;
   options.content = testing_support::ShippedContentRoot();
@@ -44,7 +47,8 @@ Playthrough::~Playthrough() {
 bool Playthrough::Do(const std::string& command) {
   bool ok = runner_->Execute(command);
   // A player's taps come between frames: let the game answer each one.
-  if (ok && (command.rfind("tap ", 0) == 0 || command.rfind("type ", 0) == 0)) ok = runner_->Execute("frames 1");
+  if (ok && (command.rfind("tap ", 0) == 0 || command.rfind("type ", 0) == 0))
+    ok = runner_->Execute("frames 1");
   EXPECT_TRUE(ok) << command << ": " << out_.str();
   return ok;
 }
@@ -80,7 +84,8 @@ bool Playthrough::StartChapter() {
 bool Playthrough::AnswerOpenChoice() {
   for (const std::string panel : {"Choiceser", "ChoiceserQuest"}) {
     if (!IsOpen(kTalk + panel)) continue;
-    const int wanted = choicesMade_ < static_cast<int>(answers_.size()) ? answers_[choicesMade_] : 0;
+    const int wanted =
+        choicesMade_ < static_cast<int>(answers_.size()) ? answers_[choicesMade_] : 0;
     const std::string button = kTalk + panel + "/ButtonAnswer" + std::to_string(wanted);
     if (!Active(button)) return false;  // still opening
     ++choicesMade_;
@@ -90,18 +95,20 @@ bool Playthrough::AnswerOpenChoice() {
 }
 
 void Playthrough::Step() {
-
-
   const std::string text = DialogueText();
   if (!text.empty() && (shownLines_.empty() || shownLines_.back() != text)) {
     // Keep the complete line only: a revealing line grows into the next entry.
-    if (!shownLines_.empty() && text.rfind(shownLines_.back(), 0) == 0) shownLines_.back() = text;
-    else shownLines_.push_back(text);
+    if (!shownLines_.empty() && text.rfind(shownLines_.back(), 0) == 0)
+      shownLines_.back() = text;
+    else
+      shownLines_.push_back(text);
   }
   if (runtime_->activeScreen() == "EditorCharacter") {
     // The story opened the editor: confirm the look as it is.
-    if (Active("Canvas/Panel/ButtonOK")) Do("tap Canvas/Panel/ButtonOK");
-    else Do("wait 0.1");
+    if (Active("Canvas/Panel/ButtonOK"))
+      Do("tap Canvas/Panel/ButtonOK");
+    else
+      Do("wait 0.1");
     return;
   }
   if (AnswerOpenChoice()) return;

@@ -59,7 +59,8 @@ TEST_F(ScriptRunnerTest, TapThenWaitForTheText) {
 
 TEST_F(ScriptRunnerTest, UntilFailsAfterItsTimeout) {
   EXPECT_FALSE(Run("until Nobody says this 1\nscreen\n"));
-  EXPECT_NE(out.str().find("line 1: until: \"Nobody says this\" did not appear within 1 s"), std::string::npos)
+  EXPECT_NE(out.str().find("line 1: until: \"Nobody says this\" did not appear within 1 s"),
+            std::string::npos)
       << out.str();
   EXPECT_EQ(out.str().find("Menu"), std::string::npos) << "the runner stops at the failing command";
   EXPECT_NEAR(rt->time(), 1.0, 0.02);

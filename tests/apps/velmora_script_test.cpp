@@ -2,12 +2,12 @@
 // it: a script file against the shipped story, its output and exit status.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/support/test_runtime.h"
 
@@ -19,7 +19,8 @@ struct Result {
 };
 
 Result RunVelmora(const std::string& args) {
-  const std::string command = std::string(VELMORA_BINARY_DIR) + "/apps/velmora " + args + " 2>/dev/null";
+  const std::string command =
+      std::string(VELMORA_BINARY_DIR) + "/apps/velmora " + args + " 2>/dev/null";
   Result r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -31,13 +32,15 @@ Result RunVelmora(const std::string& args) {
 }
 
 std::string CommonArgs(const testing_support::TempFolder& data) {
-  return "--content " + testing_support::ShippedContentRoot().string() + " --data " + data.path().string();
+  return "--content " + testing_support::ShippedContentRoot().string() + " --data " +
+         data.path().string();
 }
 
 TEST(VelmoraScript, PlaysTheOpeningFromAScriptFile) {
   testing_support::TempFolder data;
   const auto script = testing_support::FixturesRoot() / "scripts" / "opening.script";
-  const Result r = RunVelmora("script " + script.string() + " --start Gameplay " + CommonArgs(data));
+  const Result r =
+      RunVelmora("script " + script.string() + " --start Gameplay " + CommonArgs(data));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "Gameplay\n0\nButtonEOL button=interactable\n  Text \"Skip\"\n")
       << "the skip button is offered while the next line reveals";

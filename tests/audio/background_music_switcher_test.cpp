@@ -1,8 +1,9 @@
+#include "src/audio/background_music_switcher.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/media/audio_source.h"
-#include "src/audio/background_music_switcher.h"
 #include "src/audio/sound_manager.h"
 #include "src/audio/sound_manager_prefab.h"
 #include "tests/support/test_runtime.h"

@@ -1,3 +1,5 @@
+#include "src/audio/sound_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/vibration.h"
-#include "src/audio/sound_manager.h"
 #include "src/audio/sound_manager_prefab.h"
 #include "tests/support/test_runtime.h"
 
@@ -31,8 +32,13 @@ class SoundManagerTest : public ::testing::Test {
     manager = SoundManager::instance.get();
     ASSERT_NE(manager, nullptr);
   }
-  AudioSource* Effect(const std::string& child) { return root->Find(child, true)->GetComponent<AudioSource>(); }
-  AudioSource* Current() { return (manager->currentSnapshotIsOne ? manager->oneSnapshotAudio : manager->twoSnapshotAudio).get(); }
+  AudioSource* Effect(const std::string& child) {
+    return root->Find(child, true)->GetComponent<AudioSource>();
+  }
+  AudioSource* Current() {
+    return (manager->currentSnapshotIsOne ? manager->oneSnapshotAudio : manager->twoSnapshotAudio)
+        .get();
+  }
   float Param(const char* name) { return manager->audioMixer->GetFloat(name).value(); }
 
   testing_support::TempFolder content;
@@ -46,7 +52,8 @@ TEST_F(SoundManagerTest, NameTablesHaveTheirExactSizes) {
   EXPECT_EQ(SoundManager::MusicTable().size(), 26u);
   EXPECT_EQ(SoundManager::ChildNames().size(), 53u);
   EXPECT_EQ(SoundManager::MusicTable().at("LasVegas"), "LasVegasMusic");
-  for (const auto& [name, file] : SoundManager::MusicTable()) EXPECT_FALSE(SoundManager::EffectTable().contains(name)) << name;
+  for (const auto& [name, file] : SoundManager::MusicTable())
+    EXPECT_FALSE(SoundManager::EffectTable().contains(name)) << name;
 }
 
 TEST_F(SoundManagerTest, FirstRunStoresTheSwitchesAndSurvivesScreenLoads) {
@@ -100,13 +107,16 @@ TEST_F(SoundManagerTest, ClicksAndStopAllEffect) {
   SoundManager::PlayClickInterface();
   SoundManager::PlayClickChoiceser();
   SoundManager::PlayClickNext();
-  for (const char* click : {"Click_Interface", "Click_Choiceser", "Click_Next"}) EXPECT_TRUE(Effect(click)->isPlaying());
+  for (const char* click : {"Click_Interface", "Click_Choiceser", "Click_Next"})
+    EXPECT_TRUE(Effect(click)->isPlaying());
   SoundManager::StopClickNext();
   EXPECT_FALSE(Effect("Click_Next")->isPlaying());
 
-  for (const char* name : {"Bell", "Clock", "Phone", "Calling", "Kiss"}) SoundManager::SoundAction(name);
+  for (const char* name : {"Bell", "Clock", "Phone", "Calling", "Kiss"})
+    SoundManager::SoundAction(name);
   SoundManager::StopAllEffect();
-  for (const char* name : {"Bell", "Clock", "Phone", "Calling"}) EXPECT_FALSE(Effect(name)->isPlaying()) << name;
+  for (const char* name : {"Bell", "Clock", "Phone", "Calling"})
+    EXPECT_FALSE(Effect(name)->isPlaying()) << name;
   EXPECT_TRUE(Effect("Kiss")->isPlaying());
 }
 

@@ -1,10 +1,11 @@
+#include "src/localization/language_controllers.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "src/localization/language_controllers.h"
 #include "src/localization/language_options.h"
 #include "tests/localization/language_fixture.h"
 
@@ -84,7 +85,8 @@ TEST_F(LanguageControllersTest, SimpleControllersShowTheirFields) {
     }
     Switch("_ar");  // no table: texts stay, the font switches
     controller->OnLanguageChange();
-    for (const auto& [name, field] : c.labels) EXPECT_EQ(FontOf(panel, name), "Fallback") << c.controller;
+    for (const auto& [name, field] : c.labels)
+      EXPECT_EQ(FontOf(panel, name), "Fallback") << c.controller;
     engine::GameObject::Destroy(panel);
     rt.Frames(1);
     L::ResetForTests();
@@ -92,9 +94,9 @@ TEST_F(LanguageControllersTest, SimpleControllersShowTheirFields) {
 }
 
 TEST_F(LanguageControllersTest, OptionsFollowTheSwitchesAndFillTheFaqWhenItOpens) {
-  engine::GameObject* panel = Panel({"languages", "rate", "setName", "settings", "report", "sound", "vibration",
-                                     "changeLanguage", "autoUpdate", "clearCache", "manualUpdate", "updateFix",
-                                     "newChapter"});
+  engine::GameObject* panel = Panel({"languages", "rate", "setName", "settings", "report", "sound",
+                                     "vibration", "changeLanguage", "autoUpdate", "clearCache",
+                                     "manualUpdate", "updateFix", "newChapter"});
   auto* options = panel->AddComponent<Language_Options>();
   manager->arrAllMeniWithLanguage.push_back(panel);
 
@@ -112,9 +114,9 @@ TEST_F(LanguageControllersTest, OptionsFollowTheSwitchesAndFillTheFaqWhenItOpens
   EXPECT_EQ(TextOf(panel, "vibration"), "fr 27");
 
   panel->SendMessage("FAQOpened");
-  const std::pair<const char*, const char*> faq[] = {{"changeLanguage", "fr 32"}, {"autoUpdate", "fr 33"},
-                                                     {"clearCache", "fr 34"},     {"manualUpdate", "fr 35"},
-                                                     {"updateFix", "fr 36"},      {"newChapter", "fr 37"}};
+  const std::pair<const char*, const char*> faq[] = {
+      {"changeLanguage", "fr 32"}, {"autoUpdate", "fr 33"}, {"clearCache", "fr 34"},
+      {"manualUpdate", "fr 35"},   {"updateFix", "fr 36"},  {"newChapter", "fr 37"}};
   for (const auto& [name, text] : faq) EXPECT_EQ(TextOf(panel, name), text) << name;
 
   // Fonts of every registered label follow the language, and come back.
@@ -147,7 +149,8 @@ TEST_F(LanguageControllersTest, FontOnlyControllersKeepTheirTexts) {
   menuController->labels.push_back(menu->FindDescendant("b")->GetComponent<engine::Text>());
 
   Switch("_ar");
-  for (LanguageBase* c : std::initializer_list<LanguageBase*>{shareController, alertController, menuController})
+  for (LanguageBase* c :
+       std::initializer_list<LanguageBase*>{shareController, alertController, menuController})
     c->OnLanguageChange();
   EXPECT_EQ(FontOf(share, "btnShare"), "Fallback");
   EXPECT_EQ(FontOf(share, "other"), "Regular");

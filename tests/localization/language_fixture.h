@@ -28,13 +28,17 @@ class LanguageTest : public ::testing::Test {
   // A table whose i-th entry is texts[i] (element names vary on purpose:
   // only positions count).
   static std::string Table(const std::vector<std::string>& texts) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<language>\n  <!-- a comment is no entry -->\n";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<language>\n  <!-- a comment is no entry "
+        "-->\n";
     for (std::size_t i = 0; i < texts.size(); ++i)
-      xml += "  <e" + std::to_string(i % 3) + ">" + texts[i] + "</e" + std::to_string(i % 3) + ">\n";
+      xml +=
+          "  <e" + std::to_string(i % 3) + ">" + texts[i] + "</e" + std::to_string(i % 3) + ">\n";
     return xml + "</language>\n";
   }
   // `count` entries "<prefix> <position>".
-  static std::vector<std::string> Numbered(const std::string& prefix, int count = LanguageManager::kPositions) {
+  static std::vector<std::string> Numbered(const std::string& prefix,
+                                           int count = LanguageManager::kPositions) {
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) texts.push_back(prefix + " " + std::to_string(i));
     return texts;

@@ -94,7 +94,8 @@ TEST_F(LanguageManagerTest, MalformedOrMissingTablesChangeNothing) {
     L::chosenLanguage = c.code;
     L::RefreshTexts();
     EXPECT_EQ(log.ErrorCount(), 1) << c.code;
-    EXPECT_TRUE(log.Contains("Language table Velmora/XML/Language/Language" + std::string(c.code) + " could not be parsed"))
+    EXPECT_TRUE(log.Contains("Language table Velmora/XML/Language/Language" + std::string(c.code) +
+                             " could not be parsed"))
         << c.code;
     EXPECT_EQ(L::soundOn, "fr 0") << c.code;
     EXPECT_EQ(L::limitedEdition, "fr 70") << c.code;
@@ -116,7 +117,8 @@ TEST_F(LanguageManagerTest, RightToLeftTextsAreShapedExceptTheConnectionPanel) {
   ASSERT_NE(shaped, raw);
   EXPECT_EQ(L::soundOn, shaped);
   EXPECT_EQ(L::dailyTaskTip, shaped);
-  for (const std::string* kept : {&L::adsQuestion, &L::yesContinue, &L::noExit, &L::noInternet, &L::exit})
+  for (const std::string* kept :
+       {&L::adsQuestion, &L::yesContinue, &L::noExit, &L::noInternet, &L::exit})
     EXPECT_EQ(*kept, raw);
 
   // Switching back reloads the table: nothing shaped survives.
@@ -162,8 +164,8 @@ TEST_F(LanguageManagerTest, FontsFollowTheChosenLanguage) {
     const char* code;
     const char* font;
   } cases[] = {
-      {"_usa", "Regular"}, {"_ja", "Regular"}, {"_fr", "Regular"}, {"_ar", "Fallback"}, {"_ir", "Fallback"},
-      {"_ch", "Fallback"}, {"", "Fallback"},   {"_ko", "Korean"},
+      {"_usa", "Regular"}, {"_ja", "Regular"},  {"_fr", "Regular"}, {"_ar", "Fallback"},
+      {"_ir", "Fallback"}, {"_ch", "Fallback"}, {"", "Fallback"},   {"_ko", "Korean"},
   };
   for (const auto& c : cases) {
     L::chosenLanguage = c.code;

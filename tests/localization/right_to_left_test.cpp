@@ -12,15 +12,9 @@ namespace {
 
 TEST(SetTackaForArabianTest, LeadingStopsMoveToTheEnd) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},
-      {".", "."},
-      {"!Hi", "Hi."},
-      {"...Hi", "Hi..."},
-      {"....Hi", ".Hi..."},
-      {".!.Hi!", "Hi!..."},
-      {"Hi.", "Hi."},
-      {"مرحبا", "مرحبا"},
-      {"!مرحبا", "مرحبا."},
+      {"", ""},           {".", "."},           {"!Hi", "Hi."},
+      {"...Hi", "Hi..."}, {"....Hi", ".Hi..."}, {".!.Hi!", "Hi!..."},
+      {"Hi.", "Hi."},     {"مرحبا", "مرحبا"},   {"!مرحبا", "مرحبا."},
   };
   for (const auto& [in, out] : cases) {
     std::string text = in;

@@ -31,7 +31,8 @@ TEST_P(ShippedLanguageTablesTest, LoadsCompletelyAndCleanly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTablesTest, ::testing::Values("_usa", "_ar", "_fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTablesTest,
+                         ::testing::Values("_usa", "_ar", "_fr"));
 
 TEST(ShippedEnglishTableTest, MatchesTheBuiltInDefaults) {
   LanguageManager::ResetForTests();

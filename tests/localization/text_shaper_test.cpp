@@ -60,9 +60,7 @@ struct ShapeCase {
   std::u32string expected;
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* os) {
-  *os << c.name;
-}
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class TextShaperCases : public ::testing::TestWithParam<ShapeCase> {};
 

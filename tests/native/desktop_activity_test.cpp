@@ -2,13 +2,14 @@
 // answers it sends back to the gateway (next frame, through engine
 // messages), the simulated rewarded video, and refusals of bad calls.
 
+#include "native/desktop/desktop_activity.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/game_object.h"
-#include "native/desktop/desktop_activity.h"
 #include "src/services/android_extension.h"
 #include "src/services/corvenna_cms.h"
 #include "tests/support/test_runtime.h"
@@ -47,14 +48,16 @@ struct Desktop : ::testing::Test {
 TEST_F(Desktop, EveryCallIsLoggedAndOnlyTheKnownSignaturesGoThrough) {
   EXPECT_TRUE(AndroidExtension::CallMethod("enableAds", "disable"));
   EXPECT_TRUE(AndroidExtension::CallMethod("getNativeId"));
-  EXPECT_TRUE(AndroidExtension::CallMethod("ShareToAll", "/d/ShareScreenShoot.png", "https://store/velmora"));
+  EXPECT_TRUE(AndroidExtension::CallMethod("ShareToAll", "/d/ShareScreenShoot.png",
+                                           "https://store/velmora"));
   EXPECT_TRUE(log.Contains("DesktopActivity: enableAds(disable)"));
   EXPECT_TRUE(log.Contains("DesktopActivity: getNativeId()"));
   EXPECT_TRUE(log.Contains("sharing /d/ShareScreenShoot.png with the link https://store/velmora"));
 
   EXPECT_FALSE(AndroidExtension::CallMethod("vibrate")) << "no such method";
   EXPECT_FALSE(AndroidExtension::CallMethod("enableAds")) << "wrong argument list";
-  EXPECT_FALSE(AndroidExtension::CallMethod("cancelNotification", "1112333")) << "a string is not an id";
+  EXPECT_FALSE(AndroidExtension::CallMethod("cancelNotification", "1112333"))
+      << "a string is not an id";
   EXPECT_EQ(log.CountContaining("DesktopActivity: no method"), 3);
 }
 
@@ -68,9 +71,12 @@ TEST_F(Desktop, AnalyticsEventsAreAppendedOneLineEachWithUtcTime) {
 
 TEST_F(Desktop, RemindersAreKeptReplacedAndCancelledInTheDataFolder) {
   using engine::NativeArgs;
-  EXPECT_TRUE(AndroidExtension::CallMethodWithArgs("sendNotification", NativeArgs{"Chapter unlocked.", 60, 1112333}));
-  EXPECT_TRUE(AndroidExtension::CallMethodWithArgs("sendNotification", NativeArgs{"Back to story!", 10800, 1112338}));
-  EXPECT_TRUE(AndroidExtension::CallMethodWithArgs("sendNotification", NativeArgs{"Again", 120, 1112333}));
+  EXPECT_TRUE(AndroidExtension::CallMethodWithArgs("sendNotification",
+                                                   NativeArgs{"Chapter unlocked.", 60, 1112333}));
+  EXPECT_TRUE(AndroidExtension::CallMethodWithArgs("sendNotification",
+                                                   NativeArgs{"Back to story!", 10800, 1112338}));
+  EXPECT_TRUE(
+      AndroidExtension::CallMethodWithArgs("sendNotification", NativeArgs{"Again", 120, 1112333}));
 
   NotificationStore store(rt.data() / "notifications.xml");
   auto entries = store.Load();
@@ -81,7 +87,8 @@ TEST_F(Desktop, RemindersAreKeptReplacedAndCancelledInTheDataFolder) {
   EXPECT_EQ(store.Due(now + std::chrono::minutes(5)).size(), 1u);
 
   EXPECT_TRUE(AndroidExtension::CallMethod("cancelNotification", 1112333));
-  EXPECT_TRUE(AndroidExtension::CallMethod("cancelNotification", 1112333)) << "cancelling twice is harmless";
+  EXPECT_TRUE(AndroidExtension::CallMethod("cancelNotification", 1112333))
+      << "cancelling twice is harmless";
   entries = store.Load();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].id, 1112338);
@@ -90,7 +97,8 @@ TEST_F(Desktop, RemindersAreKeptReplacedAndCancelledInTheDataFolder) {
 TEST_F(Desktop, DamagedReminderFileIsSetAsideAndStartedAfresh) {
   const fs::path file = rt.data() / "notifications.xml";
   std::ofstream(file) << "<notifications><notification id=";
-  EXPECT_TRUE(AndroidExtension::CallMethodWithArgs("sendNotification", engine::NativeArgs{"Hi", 5, 7}));
+  EXPECT_TRUE(
+      AndroidExtension::CallMethodWithArgs("sendNotification", engine::NativeArgs{"Hi", 5, 7}));
   EXPECT_EQ(ReadAll(rt.data() / "notifications.xml.damaged"), "<notifications><notification id=");
   EXPECT_EQ(NotificationStore(file).Load().size(), 1u);
   EXPECT_TRUE(log.Contains("set aside as notifications.xml.damaged"));
@@ -137,8 +145,11 @@ TEST_F(Desktop, GalleryCopiesPicturesAndRefusesNamesThatLeaveIt) {
   const struct {
     std::string file, album;
   } refused[] = {
-      {picture.string(), "../Outside"}, {picture.string(), "a/b"}, {picture.string(), ""},
-      {picture.string(), ".."},         {pictures.path().string() + "/", "Velmora"},
+      {picture.string(), "../Outside"},
+      {picture.string(), "a/b"},
+      {picture.string(), ""},
+      {picture.string(), ".."},
+      {pictures.path().string() + "/", "Velmora"},
       {(pictures.path() / "missing.png").string(), "Velmora"},
   };
   for (const auto& c : refused) {

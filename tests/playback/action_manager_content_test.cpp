@@ -22,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void CheckAction(const ActionStory& action, const std::string& where, std::vector<std::string>& problems) {
+void CheckAction(const ActionStory& action, const std::string& where,
+                 std::vector<std::string>& problems) {
   if (!ActionManager::FindRow(action.function)) {
     problems.push_back(where + ": unknown action " + action.function);
     return;
@@ -36,11 +37,13 @@ void CheckAction(const ActionStory& action, const std::string& where, std::vecto
     const std::string& sound = action.listParameter[0];
     const bool effect = SoundManager::EffectTable().contains(sound);
     const bool music = SoundManager::MusicTable().contains(sound);
-    if (!effect && !(play && music)) problems.push_back(where + ": no sound " + sound + " for " + action.function);
+    if (!effect && !(play && music))
+      problems.push_back(where + ": no sound " + sound + " for " + action.function);
   }
 }
 
-void CheckLines(const std::vector<Line>& lines, const std::string& where, std::vector<std::string>& problems) {
+void CheckLines(const std::vector<Line>& lines, const std::string& where,
+                std::vector<std::string>& problems) {
   for (const Line& line : lines)
     for (const ActionStory& a : line.actions) CheckAction(a, where, problems);
 }
@@ -51,7 +54,8 @@ TEST(ShippedActions, EveryActionIsKnownAndWellFormed) {
   std::vector<std::string> problems;
   int files = 0;
   int actions = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(testing_support::ShippedContentRoot() / "Velmora/XML")) {
+  for (const auto& entry :
+       fs::recursive_directory_iterator(testing_support::ShippedContentRoot() / "Velmora/XML")) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || !name.starts_with("scene_")) continue;
     std::ifstream in(entry.path());
@@ -61,7 +65,8 @@ TEST(ShippedActions, EveryActionIsKnownAndWellFormed) {
     scene.nameScene = entry.path().stem().string();
     Parser::ReadXMLScene(scene, bytes.str(), name);
     ++files;
-    const std::string where = fs::relative(entry.path(), testing_support::ShippedContentRoot()).string();
+    const std::string where =
+        fs::relative(entry.path(), testing_support::ShippedContentRoot()).string();
     for (const auto& item : scene.listStoryItems) {
       if (auto* lines = dynamic_cast<const StoryLine*>(item.get())) {
         CheckLines(lines->listLines, where, problems);
@@ -69,7 +74,8 @@ TEST(ShippedActions, EveryActionIsKnownAndWellFormed) {
       } else if (auto* choice = dynamic_cast<const Choices*>(item.get())) {
         CheckLines({choice->question}, where, problems);
         for (const Answer& a : choice->listAnswers)
-          for (const ActionStory& action : a.actions) CheckAction(action, where, problems), ++actions;
+          for (const ActionStory& action : a.actions)
+            CheckAction(action, where, problems), ++actions;
         for (const Response& r : choice->listResponses) CheckLines(r.listLines, where, problems);
       }
     }

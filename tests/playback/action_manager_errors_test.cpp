@@ -21,7 +21,8 @@ TEST_F(ActionErrorsTest, AnActionWithoutAFunctionIsLoggedAndDoesNothing) {
 }
 
 TEST_F(ActionErrorsTest, UnknownNamesAreReportedAsErrors) {
-  for (const std::string name : {"Teleport", "soundOn", "SoundOnce", "NextScene2", "MoveBackgroundNow", "ShowChapterName "}) {
+  for (const std::string name : {"Teleport", "soundOn", "SoundOnce", "NextScene2",
+                                 "MoveBackgroundNow", "ShowChapterName "}) {
     SCOPED_TRACE(name);
     engine::LogCapture log;
     ActionStory action;
@@ -41,12 +42,17 @@ TEST_F(ActionErrorsTest, MissingAndNonNumericParametersSkipOnlyThatAction) {
   const std::vector<Case> cases = {
       {"NextScene", "Action NextScene: parameter 1 of 1 is missing; the action is skipped"},
       {"SetTitle_3", "Action SetTitle_3: parameter 2 of 2 is missing; the action is skipped"},
-      {"SetTitle_x_1", "Action SetTitle_x_1: parameter 1 \"x\" is not a number; the action is skipped"},
-      {"SetTitle_3_1.5", "Action SetTitle_3_1.5: parameter 2 \"1.5\" is not a number; the action is skipped"},
-      {"ClockSet_10_", "Action ClockSet_10_: parameter 2 \"\" is not a number; the action is skipped"},
-      {"ClockSet_ten_30", "Action ClockSet_ten_30: parameter 1 \"ten\" is not a number; the action is skipped"},
+      {"SetTitle_x_1",
+       "Action SetTitle_x_1: parameter 1 \"x\" is not a number; the action is skipped"},
+      {"SetTitle_3_1.5",
+       "Action SetTitle_3_1.5: parameter 2 \"1.5\" is not a number; the action is skipped"},
+      {"ClockSet_10_",
+       "Action ClockSet_10_: parameter 2 \"\" is not a number; the action is skipped"},
+      {"ClockSet_ten_30",
+       "Action ClockSet_ten_30: parameter 1 \"ten\" is not a number; the action is skipped"},
       {"ShowItem_Ring", "Action ShowItem_Ring: parameter 2 of 2 is missing; the action is skipped"},
-      {"AnalitcStoryItem_5", "Action AnalitcStoryItem_5: parameter 2 of 2 is missing; the action is skipped"},
+      {"AnalitcStoryItem_5",
+       "Action AnalitcStoryItem_5: parameter 2 of 2 is missing; the action is skipped"},
       {"LightRoom", "Action LightRoom: parameter 1 of 1 is missing; the action is skipped"},
   };
   for (const Case& c : cases) {
@@ -74,19 +80,25 @@ TEST(ActionManagerWithoutStage, RowsWhoseCollaboratorIsMissingAreSkippedWithAWar
   testing_support::TestRuntime runtime;
   auto* manager = runtime->CreateObject("Aplikacija")->AddComponent<ActionManager>();
   engine::LogCapture log;
-  for (const char* text : {"ShowChapterName", "ClockSet_1_2", "ShowEditorButton_On", "LightRoom_On", "ShowEditAvatar"}) {
+  for (const char* text : {"ShowChapterName", "ClockSet_1_2", "ShowEditorButton_On", "LightRoom_On",
+                           "ShowEditAvatar"}) {
     ActionStory action;
     action.SetAction(text);
     manager->DoAction(action);
   }
   EXPECT_TRUE(log.Has(LogLevel::Warning,
-                      "Action ShowChapterName: no StoryManager on \"Aplikacija\" on this screen; the action is skipped"));
+                      "Action ShowChapterName: no StoryManager on \"Aplikacija\" on this screen; "
+                      "the action is skipped"));
   EXPECT_TRUE(log.Has(LogLevel::Warning,
-                      "Action ClockSet_1_2: no ActorManager on \"Aplikacija\" on this screen; the action is skipped"));
+                      "Action ClockSet_1_2: no ActorManager on \"Aplikacija\" on this screen; the "
+                      "action is skipped"));
   EXPECT_TRUE(log.Has(LogLevel::Warning,
-                      "Action ShowEditorButton_On: no ScenaControler on \"Canvas\" on this screen; the action is skipped"));
-  EXPECT_TRUE(log.Has(LogLevel::Warning, "LightRoom: no \"CanvasBack/BlackCoverLight\" on this screen"));
-  EXPECT_TRUE(log.Has(LogLevel::Warning, "ShowEditAvatar: no button \"Canvas/Panel/ButtonEditor\" on this screen"));
+                      "Action ShowEditorButton_On: no ScenaControler on \"Canvas\" on this screen; "
+                      "the action is skipped"));
+  EXPECT_TRUE(
+      log.Has(LogLevel::Warning, "LightRoom: no \"CanvasBack/BlackCoverLight\" on this screen"));
+  EXPECT_TRUE(log.Has(LogLevel::Warning,
+                      "ShowEditAvatar: no button \"Canvas/Panel/ButtonEditor\" on this screen"));
   EXPECT_EQ(ActionStageTest::ActionErrors(log), 0);
 }
 

@@ -101,7 +101,9 @@ class ActionStageTest : public ::testing::Test {
   ActionManager* manager() { return Obj("Aplikacija")->GetComponent<ActionManager>(); }
   int Clicks(const std::string& path) { return clicks[path]; }
   engine::Preferences& prefs() { return runtime->prefs(); }
-  engine::ParticleSystem* Particle() { return Obj("Canvas/Panel/Talk/Particle")->GetComponent<engine::ParticleSystem>(); }
+  engine::ParticleSystem* Particle() {
+    return Obj("Canvas/Panel/Talk/Particle")->GetComponent<engine::ParticleSystem>();
+  }
 
   testing_support::TestRuntime runtime;
   testing_support::RecordingActivity* activity = nullptr;
@@ -144,8 +146,9 @@ class ActionStageTest : public ::testing::Test {
     nav->editorButton = Obj("Canvas/Panel/ButtonEditor");
     CountingButton(canvas, "Panel/Talk/ButtonNext", "ButtonNext");
     engine::GameObject* talk = Obj("Canvas/Panel/Talk");
-    for (const char* path : {"PrologHolder/BackgroundProlog", "ChapterName", "PaperFlaying", "FoundPhoto", "FoundItem",
-                             "FoundItem2", "Unconscious", "MomentShare", "ActorHolder/ShowItem_Ring"})
+    for (const char* path :
+         {"PrologHolder/BackgroundProlog", "ChapterName", "PaperFlaying", "FoundPhoto", "FoundItem",
+          "FoundItem2", "Unconscious", "MomentShare", "ActorHolder/ShowItem_Ring"})
       Hidden(talk, path);
     Child(talk, "ChapterName/Holder/Text")->AddComponent<engine::Text>();
     auto* particle = Hidden(talk, "Particle")->AddComponent<engine::ParticleSystem>();
@@ -156,7 +159,9 @@ class ActionStageTest : public ::testing::Test {
     Hidden(back, "Panel/Background/Image1/Sentinel1");
     Hidden(back, "Panel/Background/Image1/Sentinel2");
     rt.CreateObject("Moment")->SetActive(false);
-    rt.CreateObject("ButtonBlog")->AddComponent<engine::Button>()->onClick.AddListener([this] { ++clicks["ButtonBlog"]; });
+    rt.CreateObject("ButtonBlog")->AddComponent<engine::Button>()->onClick.AddListener([this] {
+      ++clicks["ButtonBlog"];
+    });
     ActorPrefabs::Build(Child(rt.CreateObject("Actors"), "Me"), "Me");
     rt.CreateObject("CorvennaCMS")->AddComponent<CorvennaCMS>();
     CreateSoundManagerObject(rt);

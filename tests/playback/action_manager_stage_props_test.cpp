@@ -35,7 +35,8 @@ class MiniGameTest : public ActionStageTest {
     game = talk->AddChild("MiniGame");
     game->SetActive(false);
     game->AddComponent<engine::Animator>(Triggers("isStoped"));
-    for (const char* animal : {"Boar", "Bear"}) game->AddChild(animal)->AddComponent<engine::Animator>(Triggers("isKilled"));
+    for (const char* animal : {"Boar", "Bear"})
+      game->AddChild(animal)->AddComponent<engine::Animator>(Triggers("isKilled"));
     engine::GameObject* fire = game->AddChild("Particle System");
     for (engine::GameObject* o : {fire, fire->AddChild("Particle System")}) {
       auto* p = o->AddComponent<engine::ParticleSystem>();
@@ -131,7 +132,8 @@ TEST_F(AnimationEventTest, EventsByMethodName) {
   panel->SendMessage("ChoiserAnima", 0);
   EXPECT_EQ(GlobalVariables::isChoserAnima, 0);
   panel->SendMessage("SoundOn", std::string("Bell"));
-  EXPECT_TRUE(runtime->Find("SoundManager/Bell", true)->GetComponent<engine::AudioSource>()->isPlaying());
+  EXPECT_TRUE(
+      runtime->Find("SoundManager/Bell", true)->GetComponent<engine::AudioSource>()->isPlaying());
   EXPECT_TRUE(panel->SendMessage("CameraOnActor"));
 }
 
@@ -140,8 +142,8 @@ TEST(AnimationEventNavigation, TheClosedCoverOpensTheScreenOfTheTargetCode) {
     int code;
     std::string screen;
   };
-  const std::vector<Case> cases = {{2, "EndMenu"}, {3, "EditorCharacter"}, {4, "BlogScene"},
-                                   {5, "RatingScene"}, {0, "MainMenu"}, {42, "MainMenu"}};
+  const std::vector<Case> cases = {{2, "EndMenu"},     {3, "EditorCharacter"}, {4, "BlogScene"},
+                                   {5, "RatingScene"}, {0, "MainMenu"},        {42, "MainMenu"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     GlobalVariables::ResetForTests();
@@ -152,13 +154,16 @@ TEST(AnimationEventNavigation, TheClosedCoverOpensTheScreenOfTheTargetCode) {
     GlobalVariables::storyBook->listChapter.push_back(std::move(chapter));
     testing_support::TestRuntime rt;
     int index = 0;
-    for (const char* s : {"Loading", "MainMenu", "EndMenu", "EditorCharacter", "BlogScene", "RatingScene"})
+    for (const char* s :
+         {"Loading", "MainMenu", "EndMenu", "EditorCharacter", "BlogScene", "RatingScene"})
       rt->RegisterScreen(s, index++, [](engine::Runtime& r) { r.CreateObject("Marker"); });
     rt->RegisterScreen("Gameplay", index, [](engine::Runtime& r) {
       engine::GameObject* canvas = r.CreateObject("Canvas");
       canvas->AddComponent<MenuManager>();
       canvas->AddComponent<ScenaControler>();
-      canvas->AddChild("Panel")->AddChild("TransitionCover")->AddComponent<AnimationEventController>();
+      canvas->AddChild("Panel")
+          ->AddChild("TransitionCover")
+          ->AddComponent<AnimationEventController>();
     });
     rt->LoadScreenNow("Gameplay");
     rt.Frames(1);
@@ -248,9 +253,9 @@ TEST(Parallax, TiltMovesTheBackgroundTheOtherWayWithinItsRange) {
     engine::Vec2 expected;
   };
   const std::vector<Case> cases = {
-      {{0.04f, -0.049f, -1}, 60, {10, 20}},   // lying still: readings below 0.05 count as none
-      {{0.5f, 0, -1}, 4, {8, 20}},            // tilted right: the picture moves left
-      {{0, -2, -1}, 60, {10, 25}},            // held to the range
+      {{0.04f, -0.049f, -1}, 60, {10, 20}},  // lying still: readings below 0.05 count as none
+      {{0.5f, 0, -1}, 4, {8, 20}},           // tilted right: the picture moves left
+      {{0, -2, -1}, 60, {10, 25}},           // held to the range
       {{-3, 3, -1}, 60, {25, -25}},
   };
   for (const Case& c : cases) {
@@ -260,7 +265,8 @@ TEST(Parallax, TiltMovesTheBackgroundTheOtherWayWithinItsRange) {
     o->AddComponent<MotionBackground>();
     rt->accelerometer().SetAcceleration(c.tilt);
     rt.Frames(c.frames);
-    EXPECT_EQ((engine::Vec2{o->transform().localPosition.x, o->transform().localPosition.y}), c.expected)
+    EXPECT_EQ((engine::Vec2{o->transform().localPosition.x, o->transform().localPosition.y}),
+              c.expected)
         << c.tilt.x << "," << c.tilt.y;
   }
 }

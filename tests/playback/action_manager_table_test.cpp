@@ -31,7 +31,8 @@ class ActionTableTest : public ActionStageTest {
     if (c.before) c.before(*this);
     engine::LogCapture log;
     std::string rest = c.actions;
-    for (std::size_t at; (at = rest.find('#')) != std::string::npos; rest.erase(0, at + 1)) Do(rest.substr(0, at));
+    for (std::size_t at; (at = rest.find('#')) != std::string::npos; rest.erase(0, at + 1))
+      Do(rest.substr(0, at));
     Do(rest);
     c.check(*this, log);
     EXPECT_FALSE(log.Contains("Ne postoji HANDLER")) << "every row of this table is known";
@@ -40,18 +41,30 @@ class ActionTableTest : public ActionStageTest {
 
 TEST_F(ActionTableTest, StoryRecordsBlogAndAnalytics) {
   const std::vector<Case> cases = {
-      {"NextScene_4a", {}, [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetString("NextScene_scene_3"), "4a"); }},
-      {"SaveScene_7", {}, [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetString("SaveScene_scene_3"), "7"); }},
-      {"Finished_1", {}, [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetString("Finished_1"), "End"); }},
-      {"SetTitle_3_1", {}, [](auto& t, auto&) {
+      {"NextScene_4a",
+       {},
+       [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetString("NextScene_scene_3"), "4a"); }},
+      {"SaveScene_7",
+       {},
+       [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetString("SaveScene_scene_3"), "7"); }},
+      {"Finished_1",
+       {},
+       [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetString("Finished_1"), "End"); }},
+      {"SetTitle_3_1",
+       {},
+       [](auto& t, auto&) {
          EXPECT_EQ(t.prefs().GetInt("Blog_3"), 1);
          EXPECT_EQ(GlobalVariables::newBlogId, 3);
          EXPECT_EQ(t.Clicks("ButtonBlog"), 1);
        }},
-      {"AnalitcStoryItem_5_12", {}, [](auto& t, auto&) {
+      {"AnalitcStoryItem_5_12",
+       {},
+       [](auto& t, auto&) {
          EXPECT_EQ(t.activity->CallTexts().back(), "flurryAnalytics(StortyItem|scene|5|item|12)");
        }},
-      {"LoadFBVideo_77", {}, [](auto& t, auto& log) {
+      {"LoadFBVideo_77",
+       {},
+       [](auto& t, auto& log) {
          EXPECT_TRUE(log.Contains("LoadFbVideo: 77"));
          EXPECT_EQ(t.activity->Count("LoadFbVideo"), 1);
        }},
@@ -63,9 +76,15 @@ TEST_F(ActionTableTest, StoryRecordsBlogAndAnalytics) {
 
 TEST_F(ActionTableTest, SoundAndVibration) {
   const std::vector<Case> cases = {
-      {"SoundOn_Bell", {}, [](auto& t, auto&) { EXPECT_TRUE(Effect(t.runtime.rt(), "Bell")->isPlaying()); }},
-      {"SoundOn_Bell#SoundOff_Bell", {}, [](auto& t, auto&) { EXPECT_FALSE(Effect(t.runtime.rt(), "Bell")->isPlaying()); }},
-      {"SoundOn_NoSuchSound", {}, [](auto&, auto& log) {
+      {"SoundOn_Bell",
+       {},
+       [](auto& t, auto&) { EXPECT_TRUE(Effect(t.runtime.rt(), "Bell")->isPlaying()); }},
+      {"SoundOn_Bell#SoundOff_Bell",
+       {},
+       [](auto& t, auto&) { EXPECT_FALSE(Effect(t.runtime.rt(), "Bell")->isPlaying()); }},
+      {"SoundOn_NoSuchSound",
+       {},
+       [](auto&, auto& log) {
          EXPECT_TRUE(log.Contains("Ne postoji akcija za SoundAction_NoSuchSound"));
        }},
       {"Vibrate", {}, [](auto&, auto&) { EXPECT_EQ(engine::Vibration::count(), 1); }},
@@ -85,30 +104,51 @@ TEST_F(ActionTableTest, LightRoomHidesTheDarkCoverOnlyForOn) {
 
 TEST_F(ActionTableTest, StageHooksOfTheStoryManager) {
   const std::vector<Case> cases = {
-      {"ShowChapterName", {}, [](auto& t, auto&) {
+      {"ShowChapterName",
+       {},
+       [](auto& t, auto&) {
          EXPECT_TRUE(t.Active("Canvas/Panel/Talk/PrologHolder/BackgroundProlog"));
          EXPECT_TRUE(t.Active("Canvas/Panel/Talk/ChapterName"));
        }},
-      {"PaperAnim#PhotoAnim#FoundItem#FoundItem2#Unconscios#MomentAnimShare", {}, [](auto& t, auto&) {
-         for (const char* p : {"PaperFlaying", "FoundPhoto", "FoundItem", "FoundItem2", "Unconscious", "MomentShare"})
+      {"PaperAnim#PhotoAnim#FoundItem#FoundItem2#Unconscios#MomentAnimShare",
+       {},
+       [](auto& t, auto&) {
+         for (const char* p : {"PaperFlaying", "FoundPhoto", "FoundItem", "FoundItem2",
+                               "Unconscious", "MomentShare"})
            EXPECT_TRUE(t.Active(std::string("Canvas/Panel/Talk/") + p)) << p;
        }},
       {"MomentAnim", {}, [](auto& t, auto&) { EXPECT_TRUE(t.Active("Moment")); }},
-      {"Sentinel_On", {}, [](auto& t, auto&) {
+      {"Sentinel_On",
+       {},
+       [](auto& t, auto&) {
          EXPECT_TRUE(t.Active("CanvasBack/Panel/Background/Image1/Sentinel1"));
          EXPECT_TRUE(t.Active("CanvasBack/Panel/Background/Image1/Sentinel2"));
        }},
-      {"Sentinel_Off", {}, [](auto& t, auto&) { EXPECT_FALSE(t.Active("CanvasBack/Panel/Background/Image1/Sentinel1")); }},
-      {"ShowItem_Ring_On", {}, [](auto& t, auto&) { EXPECT_TRUE(t.Active("Canvas/Panel/Talk/ActorHolder/ShowItem_Ring")); }},
-      {"Particle_On", {}, [](auto& t, auto&) {
+      {"Sentinel_Off",
+       {},
+       [](auto& t, auto&) {
+         EXPECT_FALSE(t.Active("CanvasBack/Panel/Background/Image1/Sentinel1"));
+       }},
+      {"ShowItem_Ring_On",
+       {},
+       [](auto& t, auto&) {
+         EXPECT_TRUE(t.Active("Canvas/Panel/Talk/ActorHolder/ShowItem_Ring"));
+       }},
+      {"Particle_On",
+       {},
+       [](auto& t, auto&) {
          EXPECT_TRUE(t.Active("Canvas/Panel/Talk/Particle"));
          EXPECT_TRUE(t.Particle()->isEmitting());
        }},
-      {"Particle_Off", {}, [](auto& t, auto&) {
+      {"Particle_Off",
+       {},
+       [](auto& t, auto&) {
          EXPECT_TRUE(t.Active("Canvas/Panel/Talk/Particle"));  // the object stays; emission ends
          EXPECT_FALSE(t.Particle()->isEmitting());
        }},
-      {"MoveBackground", {}, [](auto&, auto& log) { EXPECT_EQ(ActionStageTest::ActionErrors(log), 0); }},
+      {"MoveBackground",
+       {},
+       [](auto&, auto& log) { EXPECT_EQ(ActionStageTest::ActionErrors(log), 0); }},
   };
   for (const Case& c : cases) RunCase(c);
 }
@@ -118,21 +158,33 @@ TEST_F(ActionTableTest, CastRowsReachTheActorManager) {
   const std::vector<Case> cases = {
       {"SetMeBowWepon_On", {}, [bow](auto& t, auto&) { EXPECT_TRUE(t.Active(bow)); }},
       {"SetMeBowWepon_Off", {}, [bow](auto& t, auto&) { EXPECT_FALSE(t.Active(bow)); }},
-      {"AddRemoveClothes_Scarf_On", {}, [](auto& t, auto&) {
+      {"AddRemoveClothes_Scarf_On",
+       {},
+       [](auto& t, auto&) {
          EXPECT_EQ(t.prefs().GetString("addedClothes"), "Scarf");
          EXPECT_EQ(t.prefs().GetInt("hasAddedClothes"), 1);
        }},
-      {"AddRemoveClothes_Scarf_Off", {}, [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetInt("hasAddedClothes", -1), 0); }},
+      {"AddRemoveClothes_Scarf_Off",
+       {},
+       [](auto& t, auto&) { EXPECT_EQ(t.prefs().GetInt("hasAddedClothes", -1), 0); }},
       // Only the heroine changes clothes.
-      {"ChangeClothesOther_3_Theo", {}, [](auto&, auto&) { EXPECT_NE(GlobalVariables::strMyChlothes, "3"); }},
+      {"ChangeClothesOther_3_Theo",
+       {},
+       [](auto&, auto&) { EXPECT_NE(GlobalVariables::strMyChlothes, "3"); }},
       {"ChangeClothes_3", {}, [](auto&, auto&) { EXPECT_EQ(GlobalVariables::strMyChlothes, "3"); }},
-      {"AnimationActor_SMSopen", {}, [](auto&, auto&) { EXPECT_EQ(GlobalVariables::strAnimActor, "none"); }},
+      {"AnimationActor_SMSopen",
+       {},
+       [](auto&, auto&) { EXPECT_EQ(GlobalVariables::strAnimActor, "none"); }},
       // The second run finds nothing pending.
-      {"AnimationActorStop_Phone", {}, [](auto&, auto& log) {
+      {"AnimationActorStop_Phone",
+       {},
+       [](auto&, auto& log) {
          EXPECT_EQ(log.Count("Neman dodatnih animacija."), 1);
          EXPECT_EQ(GlobalVariables::strAnimActor, "none");
        }},
-      {"ClockSet_10_30#ClockAnima_On#ClockAnima_Off", {}, [](auto&, auto& log) { EXPECT_EQ(ActionStageTest::ActionErrors(log), 0); }},
+      {"ClockSet_10_30#ClockAnima_On#ClockAnima_Off",
+       {},
+       [](auto&, auto& log) { EXPECT_EQ(ActionStageTest::ActionErrors(log), 0); }},
   };
   for (const Case& c : cases) RunCase(c);
 }
@@ -176,7 +228,8 @@ TEST_F(ActionTableTest, MiniGameShowsTheGameWithItsAnimalAndPlaysTheMainTheme) {
 
 TEST(ActionTable, EveryRowIsFoundByItsExactName) {
   EXPECT_EQ(ActionManager::Table().size(), 40u);
-  for (const ActionManager::Row& row : ActionManager::Table()) EXPECT_EQ(ActionManager::FindRow(row.function), &row);
+  for (const ActionManager::Row& row : ActionManager::Table())
+    EXPECT_EQ(ActionManager::FindRow(row.function), &row);
   EXPECT_EQ(ActionManager::FindRow("soundon"), nullptr);
   EXPECT_EQ(ActionManager::FindRow("SoundOnce"), nullptr);
 }

@@ -32,7 +32,9 @@ class SceneCreatorTest : public ::testing::Test {
     velmora::GlobalVariables::ResetForTests();
     velmora::GeneralGlobalVariables::ResetForTests();
     Prefabs::ResetForTests();
-    for (const char* n : {"BgA", "BgB", "PrologA", "CanvasA", "CanvasB", "MomentA", "MomentB", "Hero", "HeroCoat"}) Plain(n);
+    for (const char* n :
+         {"BgA", "BgB", "PrologA", "CanvasA", "CanvasB", "MomentA", "MomentB", "Hero", "HeroCoat"})
+      Plain(n);
     // A character whose control drops the copy suffix, as the cast's do.
     Prefabs::Register("Rigged", [](GameObject* parent) {
       GameObject* o = parent->AddChild("Rigged");
@@ -49,7 +51,8 @@ class SceneCreatorTest : public ::testing::Test {
     creator->backgroundHolder = root->AddChild("Back");
     creator->momentHolderScript = root->AddComponent<velmora::MomentHolder>();
     GameObject* cover = root->AddChild("Cover");
-    creator->transitionCover = cover->AddComponent<engine::Animator>(engine::MakeOpenCloseController({}));
+    creator->transitionCover =
+        cover->AddComponent<engine::Animator>(engine::MakeOpenCloseController({}));
 
     SceneContainer c;
     c.backgrounds.objects = {"BgA", "BgB"};
@@ -84,7 +87,9 @@ class SceneCreatorTest : public ::testing::Test {
     creator->CreateActors();
     rt.Frames(1);
   }
-  SceneContainer::Scene& Scene(int i) { return creator->allScenes[0].scenes[static_cast<size_t>(i)]; }
+  SceneContainer::Scene& Scene(int i) {
+    return creator->allScenes[0].scenes[static_cast<size_t>(i)];
+  }
   GameObject* Child(const engine::Ref<GameObject>& holder, int i) { return holder->GetChild(i); }
 
   engine::LogCapture log;

@@ -25,11 +25,14 @@ class StoryManagerChoiceTest : public StoryStageTest {
     return Obj("Canvas/Panel/Talk/" + button + "/Text")->GetComponent<engine::Text>()->text;
   }
   float ActorTextAlpha() { return story()->actorText->GetComponent<engine::CanvasGroup>()->alpha; }
-  engine::Vec2 CoverPosition() { return Obj("Canvas/Panel/Talk/BlackCoverChoiceser")->transform().anchoredPosition(); }
+  engine::Vec2 CoverPosition() {
+    return Obj("Canvas/Panel/Talk/BlackCoverChoiceser")->transform().anchoredPosition();
+  }
   // Plays the first line and the question; the panel is then open.
   void OpenTheChoice() {
     Advance();  // the line before the choice
-    ASSERT_TRUE(RunUntil([&] { return Shown() == "What will you have, Ava?" && NextButton()->activeSelf(); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Shown() == "What will you have, Ava?" && NextButton()->activeSelf(); }));
     Advance();  // the question has been read: the panel opens
   }
 };
@@ -128,7 +131,9 @@ TEST_F(StoryManagerChoiceTest, AnswerButtonsOpenOneAfterAnotherHalfASecondApart)
   AddScene(0, "scene_1", kChoiceScene);
   BuildStage();
   OpenTheChoice();
-  const auto open = [&](int i) { return IsOpen("Canvas/Panel/Talk/Choiceser/Answer" + std::to_string(i)); };
+  const auto open = [&](int i) {
+    return IsOpen("Canvas/Panel/Talk/Choiceser/Answer" + std::to_string(i));
+  };
 
   Obj("Aplikacija")->SendMessage("AnswerAnimation");
   Run(0.3);
@@ -151,7 +156,8 @@ TEST_F(StoryManagerChoiceTest, TextBoxRidesIntoThePanelAndComesBackAfterTheAnswe
   OpenTheChoice();
   engine::GameObject* home = box()->gameObject()->parent();
   engine::GameObject* holder = Obj("Canvas/Panel/Talk/Choiceser/TextHolder/PositionTexBox");
-  Obj("Canvas/Panel/Talk/Choiceser")->transform().localPosition.y = 100;  // the panel is still above the box
+  Obj("Canvas/Panel/Talk/Choiceser")->transform().localPosition.y =
+      100;  // the panel is still above the box
 
   GlobalVariables::isChoserAnima = 1;
   Frames(1);

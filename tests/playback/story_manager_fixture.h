@@ -116,8 +116,12 @@ class StoryStageTest : public ::testing::Test {
   const std::string& Shown() { return box()->GetText()->text; }
   engine::GameObject* NextButton() { return Obj("Canvas/Panel/Talk/ButtonNext"); }
   engine::GameObject* SkipButton() { return Obj("Canvas/Panel/Talk/ButtonEOL"); }
-  bool IsOpen(const std::string& path) { return Obj(path)->GetComponent<engine::Animator>()->GetBool("IsOpen"); }
-  engine::GameObject* Bubble(const std::string& name) { return story()->actorText->Find("HolderTexBox/" + name, true); }
+  bool IsOpen(const std::string& path) {
+    return Obj(path)->GetComponent<engine::Animator>()->GetBool("IsOpen");
+  }
+  engine::GameObject* Bubble(const std::string& name) {
+    return story()->actorText->Find("HolderTexBox/" + name, true);
+  }
 
   // ---- Playing -------------------------------------------------------------------------
   void Frames(int n) { runtime.Frames(n); }
@@ -136,7 +140,9 @@ class StoryStageTest : public ::testing::Test {
   // screen's buttons still show as built.
   bool RunUntilRevealed() {
     runtime.Frames(1);
-    return RunUntil([&] { return NextButton()->activeSelf() && !box()->isShowTextProgress && !Shown().empty(); });
+    return RunUntil([&] {
+      return NextButton()->activeSelf() && !box()->isShowTextProgress && !Shown().empty();
+    });
   }
   bool Press(const std::string& path) { return Obj(path)->GetComponent<engine::Button>()->Press(); }
   // Reveals the current line completely and taps next.
@@ -155,7 +161,8 @@ class StoryStageTest : public ::testing::Test {
   static engine::Text* AddText(engine::GameObject* parent, const std::string& name) {
     return Child(parent, name)->AddComponent<engine::Text>();
   }
-  static void AddOpenClose(engine::GameObject* o, std::string openEnd = {}, std::string closeEnd = {}) {
+  static void AddOpenClose(engine::GameObject* o, std::string openEnd = {},
+                           std::string closeEnd = {}) {
     engine::OpenCloseOptions options;
     options.openDuration = kOpenSeconds;
     options.closeDuration = kOpenSeconds;
@@ -190,7 +197,8 @@ class StoryStageTest : public ::testing::Test {
     engine::GameObject* actorText = Child(talk, "Actor_Text");
     actorText->AddComponent<engine::CanvasGroup>();
     engine::GameObject* holder = Child(actorText, "HolderTexBox");
-    for (const char* bubble : {"Image", "Cloud", "ImageNarator"}) Child(holder, bubble)->SetActive(false);
+    for (const char* bubble : {"Image", "Cloud", "ImageNarator"})
+      Child(holder, bubble)->SetActive(false);
     Child(holder, "PositionTexBox");
     Child(holder, "Arrow");
     AddText(actorText, "Name");
@@ -217,7 +225,8 @@ class StoryStageTest : public ::testing::Test {
     Child(talk, "BlackCoverChoiceser")->transform().SetAnchoredPosition({0, 3000});
 
     engine::Ref<StoryManager> storyRef(storyManager);
-    const auto addPanel = [&](const std::string& name, const std::string& buttonPrefix, bool quest) {
+    const auto addPanel = [&](const std::string& name, const std::string& buttonPrefix,
+                              bool quest) {
       engine::GameObject* p = Child(talk, name);
       AddOpenClose(p);
       Child(Child(p, "TextHolder"), "PositionTexBox");
@@ -228,8 +237,10 @@ class StoryStageTest : public ::testing::Test {
         engine::Ref<engine::GameObject> self(b);
         b->AddComponent<engine::Button>()->onClick.AddListener([storyRef, self, quest] {
           if (!storyRef) return;
-          if (quest) storyRef->ChoseAnswerQuest(self.get());
-          else storyRef->ChoseAnswer(self.get());
+          if (quest)
+            storyRef->ChoseAnswerQuest(self.get());
+          else
+            storyRef->ChoseAnswer(self.get());
         });
         (quest ? storyManager->listBtnAnswersQuest : storyManager->listBtnAnswers).push_back(b);
       }

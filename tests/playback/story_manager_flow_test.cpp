@@ -8,7 +8,8 @@
 namespace velmora::testing {
 namespace {
 
-const char* const kOneLine = R"(<storyItem type="StoryLine"><line actor="Nadia" emotion="Neutral">Only line.</line></storyItem>)";
+const char* const kOneLine =
+    R"(<storyItem type="StoryLine"><line actor="Nadia" emotion="Neutral">Only line.</line></storyItem>)";
 
 class StoryManagerFlowTest : public StoryStageTest {
  protected:

@@ -13,20 +13,26 @@ namespace {
 class StoryManagerHooksTest : public StoryStageTest {
  protected:
   void SetUp() override {
-    AddScene(0, "scene_1", R"(<storyItem type="StoryLine"><line actor="Nadia" emotion="Neutral">x</line></storyItem>)");
+    AddScene(
+        0, "scene_1",
+        R"(<storyItem type="StoryLine"><line actor="Nadia" emotion="Neutral">x</line></storyItem>)");
     BuildStage();
     engine::GameObject* talk = Obj("Canvas/Panel/Talk");
-    for (const char* name : {"PaperFlaying", "FoundPhoto", "FoundItem", "FoundItem2", "Unconscious", "MomentShare",
-                             "MiniGame", "BasketballMoving"})
+    for (const char* name : {"PaperFlaying", "FoundPhoto", "FoundItem", "FoundItem2", "Unconscious",
+                             "MomentShare", "MiniGame", "BasketballMoving"})
       Hidden(talk, name);
-    Hidden(Obj("Canvas/Panel/Talk/BasketballMoving"), "Ball")->AddComponent<engine::Animator>(BallController());
+    Hidden(Obj("Canvas/Panel/Talk/BasketballMoving"), "Ball")
+        ->AddComponent<engine::Animator>(BallController());
     Hidden(talk->AddChild("ActorHolder"), "ShowItem_Lantern");
     Hidden(talk->AddChild("PrologHolder"), "BackgroundProlog");
     engine::GameObject* title = Hidden(talk, "ChapterName");
     title->AddChild("Holder")->AddChild("Text")->AddComponent<engine::Text>();
     engine::GameObject* particle = Hidden(talk, "Particle");
     particle->AddChild("Sparks")->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
-    engine::GameObject* image = runtime->CreateObject("CanvasBack")->AddChild("Panel")->AddChild("Background")->AddChild("Image1");
+    engine::GameObject* image = runtime->CreateObject("CanvasBack")
+                                    ->AddChild("Panel")
+                                    ->AddChild("Background")
+                                    ->AddChild("Image1");
     Hidden(image, "Sentinel1");
     Hidden(image, "Sentinel2");
     Hidden(runtime->CreateObject("Holder"), "Moment");
@@ -53,17 +59,31 @@ TEST_F(StoryManagerHooksTest, HooksSwitchTheirObjects) {
     std::vector<std::string> on;
   };
   const Case cases[] = {
-      {"PaperAnimation", [](StoryManager& s) { s.PaperAnimation(); }, {"Canvas/Panel/Talk/PaperFlaying"}},
-      {"PhotoAnimation", [](StoryManager& s) { s.PhotoAnimation(); }, {"Canvas/Panel/Talk/FoundPhoto"}},
+      {"PaperAnimation",
+       [](StoryManager& s) { s.PaperAnimation(); },
+       {"Canvas/Panel/Talk/PaperFlaying"}},
+      {"PhotoAnimation",
+       [](StoryManager& s) { s.PhotoAnimation(); },
+       {"Canvas/Panel/Talk/FoundPhoto"}},
       {"FoundItem", [](StoryManager& s) { s.FoundItem(); }, {"Canvas/Panel/Talk/FoundItem"}},
       {"FoundItem2", [](StoryManager& s) { s.FoundItem2(); }, {"Canvas/Panel/Talk/FoundItem2"}},
-      {"UnconsciousAnimation", [](StoryManager& s) { s.UnconsciousAnimation(); }, {"Canvas/Panel/Talk/Unconscious"}},
+      {"UnconsciousAnimation",
+       [](StoryManager& s) { s.UnconsciousAnimation(); },
+       {"Canvas/Panel/Talk/Unconscious"}},
       {"MomentAnimation", [](StoryManager& s) { s.MomentAnimation(); }, {"Holder/Moment"}},
-      {"MomentAnimationShare", [](StoryManager& s) { s.MomentAnimationShare(); }, {"Canvas/Panel/Talk/MomentShare"}},
-      {"BallSetActive", [](StoryManager& s) { s.BallSetActive("On"); }, {"Canvas/Panel/Talk/BasketballMoving"}},
-      {"Sentinel", [](StoryManager& s) { s.Sentinel("On"); },
-       {"CanvasBack/Panel/Background/Image1/Sentinel1", "CanvasBack/Panel/Background/Image1/Sentinel2"}},
-      {"ShowItem", [](StoryManager& s) { s.ShowItem("Lantern", "On"); }, {"Canvas/Panel/Talk/ActorHolder/ShowItem_Lantern"}},
+      {"MomentAnimationShare",
+       [](StoryManager& s) { s.MomentAnimationShare(); },
+       {"Canvas/Panel/Talk/MomentShare"}},
+      {"BallSetActive",
+       [](StoryManager& s) { s.BallSetActive("On"); },
+       {"Canvas/Panel/Talk/BasketballMoving"}},
+      {"Sentinel",
+       [](StoryManager& s) { s.Sentinel("On"); },
+       {"CanvasBack/Panel/Background/Image1/Sentinel1",
+        "CanvasBack/Panel/Background/Image1/Sentinel2"}},
+      {"ShowItem",
+       [](StoryManager& s) { s.ShowItem("Lantern", "On"); },
+       {"Canvas/Panel/Talk/ActorHolder/ShowItem_Lantern"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,7 +106,8 @@ TEST_F(StoryManagerHooksTest, ChapterNameShowsTheTitleInTheStoryLanguage) {
   story()->ShowChapterName();
   EXPECT_TRUE(Active("Canvas/Panel/Talk/PrologHolder/BackgroundProlog"));
   EXPECT_TRUE(Active("Canvas/Panel/Talk/ChapterName"));
-  EXPECT_EQ("Chapter 1", Obj("Canvas/Panel/Talk/ChapterName/Holder/Text")->GetComponent<engine::Text>()->text);
+  EXPECT_EQ("Chapter 1",
+            Obj("Canvas/Panel/Talk/ChapterName/Holder/Text")->GetComponent<engine::Text>()->text);
 }
 
 TEST_F(StoryManagerHooksTest, BallTriggerIsFlyOnlyForFly) {
@@ -99,7 +120,8 @@ TEST_F(StoryManagerHooksTest, BallTriggerIsFlyOnlyForFly) {
 
 TEST_F(StoryManagerHooksTest, ParticlesStartWithEmissionAndStopWithoutHidingTheObject) {
   story()->ParticleOn("On");
-  auto* particles = Obj("Canvas/Panel/Talk/Particle/Sparks")->GetComponent<engine::ParticleSystem>();
+  auto* particles =
+      Obj("Canvas/Panel/Talk/Particle/Sparks")->GetComponent<engine::ParticleSystem>();
   EXPECT_TRUE(Active("Canvas/Panel/Talk/Particle"));
   EXPECT_TRUE(particles->emission.enabled);
   EXPECT_TRUE(particles->isPlaying());

@@ -1,9 +1,9 @@
 // The display form of a line: names, wrapping by UTF-16 code units at 37
 // (42 for right-to-left languages), and the one-line shadow.
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "src/localization/language_manager.h"
 #include "src/localization/text_shaper.h"
@@ -24,9 +24,10 @@ std::string Repeat(const std::string& unit, int n) {
 TEST(TextBoxUtf16, CountsCodeUnitsNotBytesOrCodePoints) {
   EXPECT_EQ(0, TextBox::Utf16Length(""));
   EXPECT_EQ(5, TextBox::Utf16Length("hello"));
-  EXPECT_EQ(4, TextBox::Utf16Length("café"));         // é: two bytes, one unit
-  EXPECT_EQ(3, TextBox::Utf16Length("مرح"));          // Arabic: two bytes, one unit each
-  EXPECT_EQ(2, TextBox::Utf16Length("\xF0\x9F\x98\x80"));  // beyond the basic plane: a surrogate pair
+  EXPECT_EQ(4, TextBox::Utf16Length("café"));  // é: two bytes, one unit
+  EXPECT_EQ(3, TextBox::Utf16Length("مرح"));   // Arabic: two bytes, one unit each
+  EXPECT_EQ(2,
+            TextBox::Utf16Length("\xF0\x9F\x98\x80"));  // beyond the basic plane: a surrogate pair
 }
 
 struct WrapCase {
@@ -43,23 +44,27 @@ TEST(TextBoxWrap, WrapsBeforeTheWordThatDoesNotFit) {
       {"running length counts the spaces", "aa bb cc dd", 6, "aa bb \ncc dd"},
       {"first word as long as the limit", Repeat("x", 8) + " y", 8, "\n" + Repeat("x", 8) + " \ny"},
       {"double space keeps an empty word", "aa  bb", 37, "aa  bb"},
-      {"multi-byte letters count once", Repeat("é", 5) + " " + Repeat("é", 5), 10, Repeat("é", 5) + " \n" + Repeat("é", 5)},
+      {"multi-byte letters count once", Repeat("é", 5) + " " + Repeat("é", 5), 10,
+       Repeat("é", 5) + " \n" + Repeat("é", 5)},
       {"surrogate pairs count twice", Repeat("\xF0\x9F\x98\x80", 3) + " ab", 8,
        Repeat("\xF0\x9F\x98\x80", 3) + " \nab"},
   };
-  for (const WrapCase& c : cases) EXPECT_EQ(c.wrapped, TextBox::WrapLine(c.text, c.limit)) << c.name;
+  for (const WrapCase& c : cases)
+    EXPECT_EQ(c.wrapped, TextBox::WrapLine(c.text, c.limit)) << c.name;
 }
 
 class TextBoxFormatTest : public StoryStageTest {
  protected:
   void SetUp() override {
-    AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">x</line></storyItem>");
+    AddScene(0, "scene_1",
+             "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" "
+             "emotion=\"Neutral\">x</line></storyItem>");
     BuildStage();
   }
 };
 
 TEST_F(TextBoxFormatTest, ThirtySevenUnitsStayOnOneLineThirtyEightWrap) {
-  const std::string fits = Repeat("a", 18) + " " + Repeat("b", 18);  // 37
+  const std::string fits = Repeat("a", 18) + " " + Repeat("b", 18);   // 37
   const std::string wraps = Repeat("a", 18) + " " + Repeat("b", 19);  // 38
   EXPECT_EQ(37, TextBox::LineLimit());
   EXPECT_EQ(fits, box()->FormatLine(fits));
@@ -71,7 +76,7 @@ TEST_F(TextBoxFormatTest, ThirtySevenUnitsStayOnOneLineThirtyEightWrap) {
 
 TEST_F(TextBoxFormatTest, NamesAreReplacedBeforeTheLengthIsMeasured) {
   GlobalVariables::strMyName = "Alexandrina-Maximiliana";  // 23 units for 4
-  const std::string text = "**** looked at the sea.";  // 23 as written, 42 once replaced
+  const std::string text = "**** looked at the sea.";      // 23 as written, 42 once replaced
   EXPECT_EQ("Alexandrina-Maximiliana looked at \nthe sea.", box()->FormatLine(text));
 }
 

@@ -15,8 +15,9 @@ class TextBoxRevealTest : public StoryStageTest {};
 
 TEST_F(TextBoxRevealTest, RevealIsPartialAfterAFractionOfASecondAndCompleteAfterSkip) {
   const std::string line = "The harbour bell rang twice.";
-  AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">" + line +
-                             "</line></storyItem>");
+  AddScene(0, "scene_1",
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">" + line +
+               "</line></storyItem>");
   BuildStage();
 
   ASSERT_TRUE(RunUntil([&] { return box()->isShowTextProgress; })) << "the reveal never started";
@@ -40,8 +41,9 @@ TEST_F(TextBoxRevealTest, RevealIsPartialAfterAFractionOfASecondAndCompleteAfter
 
 TEST_F(TextBoxRevealTest, RevealStepsOneLetterEvery30Milliseconds) {
   const std::string line = "Twelve chars";  // 12 letters: 0.36 s
-  AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">" + line +
-                             "</line></storyItem>");
+  AddScene(0, "scene_1",
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">" + line +
+               "</line></storyItem>");
   BuildStage();
   ASSERT_TRUE(RunUntil([&] { return box()->isShowTextProgress; }));
   const double started = runtime->time();
@@ -67,12 +69,16 @@ struct BubbleCase {
 TEST_F(TextBoxRevealTest, BubbleStyleAndColourFollowTheKindOfLine) {
   const BubbleCase cases[] = {
       {"Nadia", "Good morning.", "Good morning.", "Image", engine::FontStyle::Bold, false},
-      {"Nadia", "#Is he looking at me?#", "Is he looking at me?", "Cloud", engine::FontStyle::BoldAndItalic, false},
-      {"Narrator", "The tide came in.", "The tide came in.", "ImageNarator", engine::FontStyle::Bold, false},
+      {"Nadia", "#Is he looking at me?#", "Is he looking at me?", "Cloud",
+       engine::FontStyle::BoldAndItalic, false},
+      {"Narrator", "The tide came in.", "The tide came in.", "ImageNarator",
+       engine::FontStyle::Bold, false},
       {"News", "Storm warning.", "Storm warning.", "ImageNarator", engine::FontStyle::Bold, false},
       {"Puppy", "Woof!", "Woof!", "", engine::FontStyle::Normal, true},
   };
-  AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">x</line></storyItem>");
+  AddScene(0, "scene_1",
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" "
+           "emotion=\"Neutral\">x</line></storyItem>");
   BuildStage();
   ASSERT_TRUE(RunUntilRevealed());
   for (const BubbleCase& c : cases) {
@@ -88,16 +94,21 @@ TEST_F(TextBoxRevealTest, BubbleStyleAndColourFollowTheKindOfLine) {
     for (const char* name : {"Image", "Cloud", "ImageNarator"})
       EXPECT_EQ(std::string(name) == c.bubble, Bubble(name)->activeSelf()) << name;
     EXPECT_EQ(c.style, box()->GetText()->fontStyle);
-    EXPECT_EQ(c.transparent ? engine::Color::Clear() : box()->colTextStart, box()->GetText()->color);
+    EXPECT_EQ(c.transparent ? engine::Color::Clear() : box()->colTextStart,
+              box()->GetText()->color);
   }
 }
 
 TEST_F(TextBoxRevealTest, NoNextButtonAfterNamingPromptsAndTheLastLine) {
-  AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">x</line></storyItem>");
+  AddScene(0, "scene_1",
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" "
+           "emotion=\"Neutral\">x</line></storyItem>");
   BuildStage();
   ASSERT_TRUE(RunUntilRevealed());
-  for (const auto& [actor, text] : std::vector<std::pair<std::string, std::string>>{
-           {"DogName", "What is your dog called?"}, {"BabyName", "And the baby?"}, {"Nadia", "THE END !!!"}}) {
+  for (const auto& [actor, text] :
+       std::vector<std::pair<std::string, std::string>>{{"DogName", "What is your dog called?"},
+                                                        {"BabyName", "And the baby?"},
+                                                        {"Nadia", "THE END !!!"}}) {
     SCOPED_TRACE(actor + ": " + text);
     Line line;
     line.actor = actor;
@@ -129,14 +140,17 @@ TEST_F(TextBoxRevealTest, TheEndLineOfTheStoryLeavesNoNextButton) {
 
 TEST_F(TextBoxRevealTest, NamesAreReplacedInTheShownLine) {
   AddScene(0, "scene_1",
-           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">****, take ++++ and $$$$ home.</line></storyItem>");
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">****, take "
+           "++++ and $$$$ home.</line></storyItem>");
   BuildStage();
   ASSERT_TRUE(RunUntilRevealed());
   EXPECT_EQ("Ava, take Biscuit and Lily home.", Shown());
 }
 
 TEST_F(TextBoxRevealTest, SetTextShowsAtOnceAndDropsThoughtMarks) {
-  AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">x</line></storyItem>");
+  AddScene(0, "scene_1",
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" "
+           "emotion=\"Neutral\">x</line></storyItem>");
   BuildStage();
   ASSERT_TRUE(RunUntilRevealed());
   box()->SetText("#What now, ****?#");
@@ -148,7 +162,9 @@ TEST_F(TextBoxRevealTest, SetTextShowsAtOnceAndDropsThoughtMarks) {
 
 TEST_F(TextBoxRevealTest, RightToLeftRevealGrowsEachLineFromItsRightEdgeAndCompletesItFirst) {
   LanguageManager::chosenLanguage = "_ar";
-  AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">x</line></storyItem>");
+  AddScene(0, "scene_1",
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" "
+           "emotion=\"Neutral\">x</line></storyItem>");
   BuildStage();
   ASSERT_TRUE(RunUntilRevealed());
   EXPECT_EQ(engine::TextAnchor::UpperRight, box()->GetText()->alignment);
@@ -195,7 +211,9 @@ TEST_F(TextBoxRevealTest, RightToLeftRevealGrowsEachLineFromItsRightEdgeAndCompl
 }
 
 TEST_F(TextBoxRevealTest, AThoughtFromTheSceneFileShowsInTheCloudWithoutItsMarks) {
-  AddScene(0, "scene_1", "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" emotion=\"Neutral\">#Quiet.#</line></storyItem>");
+  AddScene(0, "scene_1",
+           "<storyItem type=\"StoryLine\"><line actor=\"Nadia\" "
+           "emotion=\"Neutral\">#Quiet.#</line></storyItem>");
   BuildStage();
   ASSERT_TRUE(RunUntilRevealed());
   EXPECT_EQ("Quiet.", Shown());

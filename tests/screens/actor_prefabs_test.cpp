@@ -3,12 +3,13 @@
 // and triggers its emotions name; the heroine's pieces cover every hair
 // style, accessory, outfit and earring of the catalog; pieces are placed.
 
+#include "src/screens/actor_prefabs.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_control.h"
-#include "src/screens/actor_prefabs.h"
 #include "src/state/global_variables.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
@@ -54,13 +55,15 @@ TEST_F(PrefabTest, EverySkinnedCastMemberHasAPrefabWithItsEmotionLayers) {
       }
       EXPECT_TRUE(control->ChangeEmotion(emotion)) << key << " " << emotion;
       rt.Frames(2);
-      for (const auto& layer : layers) EXPECT_EQ(control->GetEmoLayer(layer), 1) << key << " " << layer;
+      for (const auto& layer : layers)
+        EXPECT_EQ(control->GetEmoLayer(layer), 1) << key << " " << layer;
       control->SetTriggerAfter();
     }
     control->Talk(true);
     EXPECT_EQ(control->GetEmoLayer("Talk"), 1);
     EXPECT_EQ(log.ErrorCount(), 0) << key;
-    for (const auto& r : log.Records()) EXPECT_NE(r.level, engine::LogLevel::Warning) << key << ": " << r.text;
+    for (const auto& r : log.Records())
+      EXPECT_NE(r.level, engine::LogLevel::Warning) << key << ": " << r.text;
   }
   EXPECT_GE(skinned, 5);
 }
@@ -95,7 +98,8 @@ TEST_F(PrefabTest, HeroineCoversTheCatalog) {
     }
     if (style.headWear != "null") {
       bool found = false;
-      for (const auto& g : me->listHeadWear) found |= g->name().find(style.headWear) != std::string::npos;
+      for (const auto& g : me->listHeadWear)
+        found |= g->name().find(style.headWear) != std::string::npos;
       EXPECT_TRUE(found) << id << " " << style.headWear;
     }
   }

@@ -1,11 +1,11 @@
 // The shipped scene containers against the shipped story: every scene of
 // the book can be staged, and every actor its lines name is on its stage.
 
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "engine/platform/resources.h"
 #include "src/playback/scene_container.h"
@@ -43,9 +43,11 @@ TEST_F(ShippedContainersTest, EverySceneOfTheBookIsStagedWithEveryActorItsLinesN
       EXPECT_EQ(c.Problem(*staged), "") << storyScene.nameScene;
 
       std::set<std::string> onStage = {"Text"};
-      for (int k : staged->selectedCanvasActors) onStage.insert(c.canvasActors.objects[static_cast<size_t>(k)].substr(6));
+      for (int k : staged->selectedCanvasActors)
+        onStage.insert(c.canvasActors.objects[static_cast<size_t>(k)].substr(6));
       for (const auto& a : staged->actors) onStage.insert(a->name);
-      auto text = rt->resources().LoadText("Velmora/XML/" + storyScene.nameChapter + "/_usa/" + storyScene.nameScene);
+      auto text = rt->resources().LoadText("Velmora/XML/" + storyScene.nameChapter + "/_usa/" +
+                                           storyScene.nameScene);
       ASSERT_TRUE(text.has_value()) << storyScene.nameScene;
       pugi::xml_document doc;
       ASSERT_TRUE(doc.load_string(text->c_str()));

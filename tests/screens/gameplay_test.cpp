@@ -35,7 +35,8 @@ class GameplayTest : public screens_test::ScreenTest {
 TEST_F(GameplayTest, PlayStagesTheFirstSceneAndRevealsItsFirstLine) {
   PlayFromMainMenu();
   // Longer than a bubble line: it is shown wrapped.
-  const std::string first = TextBox::WrapLine("Port Avelin. The last week of September.", TextBox::LineLimit());
+  const std::string first =
+      TextBox::WrapLine("Port Avelin. The last week of September.", TextBox::LineLimit());
   ASSERT_NE(first.find('\n'), std::string::npos);
 
   // The build takes over a second; the cover stays closed meanwhile.
@@ -58,19 +59,25 @@ TEST_F(GameplayTest, PlayStagesTheFirstSceneAndRevealsItsFirstLine) {
   EXPECT_NE(rt->Find("Actors/Me/Me"), nullptr);
   EXPECT_NE(rt->Find("Actors/Ines/Ines_Apron"), nullptr);
   for (const char* actor : {"Actor_Narator", "Actor_DogName", "Actor_Puppy"})
-    EXPECT_NE(rt->Find(std::string("Canvas/Panel/Talk/ActorHolder/") + actor, true), nullptr) << actor;
+    EXPECT_NE(rt->Find(std::string("Canvas/Panel/Talk/ActorHolder/") + actor, true), nullptr)
+        << actor;
   EXPECT_TRUE(IsOpen("Canvas/Panel/Talk/ActorHolder/Actor_Narator"));
-  EXPECT_NE(rt->Find("Canvas/Panel/Talk/PrologHolder/BackgroundProlog"), nullptr) << "title card not shown";
+  EXPECT_NE(rt->Find("Canvas/Panel/Talk/PrologHolder/BackgroundProlog"), nullptr)
+      << "title card not shown";
   EXPECT_EQ(rt->prefs().GetString("SceneToLoad"), "scene_1");
-  for (const char* part : {"SceneCreator", "SceneContainer", "Prefabs", "ScenaControler", "Ne postoji actor"})
+  for (const char* part :
+       {"SceneCreator", "SceneContainer", "Prefabs", "ScenaControler", "Ne postoji actor"})
     EXPECT_FALSE(log.Contains(part)) << part;
 }
 
 TEST_F(GameplayTest, TheTitleCardMovesTheStoryOnAndNextShowsTheFollowingLine) {
   PlayFromMainMenu();
   // The title card closes by itself and presses next: the second line follows.
-  const std::string second = "Nine years had passed since Player last drove down the hill to the harbour.";
-  ASSERT_TRUE(RunUntil([&] { return BoxText() == TextBox::WrapLine(second, TextBox::LineLimit()); }, 10)) << BoxText();
+  const std::string second =
+      "Nine years had passed since Player last drove down the hill to the harbour.";
+  ASSERT_TRUE(
+      RunUntil([&] { return BoxText() == TextBox::WrapLine(second, TextBox::LineLimit()); }, 10))
+      << BoxText();
   EXPECT_EQ(rt->Find("Canvas/Panel/Talk/PrologHolder/BackgroundProlog"), nullptr);
 
   // Skip completes the line, next moves on.
@@ -78,7 +85,9 @@ TEST_F(GameplayTest, TheTitleCardMovesTheStoryOnAndNextShowsTheFollowingLine) {
   ASSERT_TRUE(Tap("Canvas/Panel/Talk/ButtonNext"));
   ASSERT_TRUE(RunUntil([&] { return rt->Find("Canvas/Panel/Talk/ButtonEOL") != nullptr; }, 2));
   ASSERT_TRUE(Tap("Canvas/Panel/Talk/ButtonEOL"));
-  EXPECT_EQ(BoxText(), TextBox::WrapLine("The town looked smaller. The sea looked exactly the same.", TextBox::LineLimit()));
+  EXPECT_EQ(BoxText(),
+            TextBox::WrapLine("The town looked smaller. The sea looked exactly the same.",
+                              TextBox::LineLimit()));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // A runtime on the shipped content with the game's screens registered and
 // the process-wide state reset before and after each test.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"

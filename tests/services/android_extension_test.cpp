@@ -2,11 +2,12 @@
 // arguments, every failure answers false without escaping, and the activity
 // handle is released on every path.
 
+#include "src/services/android_extension.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "src/services/android_extension.h"
 #include "tests/support/recording_activity.h"
 #include "tests/support/test_runtime.h"
 
@@ -26,17 +27,19 @@ TEST(AndroidExtension, EachCallShapeReachesTheActivityWithItsArguments) {
 
   EXPECT_TRUE(AndroidExtension::CallMethod("getNativeId"));
   EXPECT_TRUE(AndroidExtension::CallMethod("flurryAnalytics", "StortyItem|scene|1|item|2"));
-  EXPECT_TRUE(AndroidExtension::CallMethod("ShareToAll", "/data/ShareScreenShoot.png", "https://store/velmora"));
+  EXPECT_TRUE(AndroidExtension::CallMethod("ShareToAll", "/data/ShareScreenShoot.png",
+                                           "https://store/velmora"));
   EXPECT_TRUE(AndroidExtension::CallMethod("cancelNotification", 1112333));
   EXPECT_TRUE(AndroidExtension::CallMethod("takePicture", picture));
 
-  EXPECT_EQ(activity.CallTexts(), (std::vector<std::string>{
-                                      "getNativeId()",
-                                      "flurryAnalytics(StortyItem|scene|1|item|2)",
-                                      "ShareToAll(/data/ShareScreenShoot.png, https://store/velmora)",
-                                      "cancelNotification(1112333)",
-                                      "takePicture(<picture>)",
-                                  }));
+  EXPECT_EQ(activity.CallTexts(),
+            (std::vector<std::string>{
+                "getNativeId()",
+                "flurryAnalytics(StortyItem|scene|1|item|2)",
+                "ShareToAll(/data/ShareScreenShoot.png, https://store/velmora)",
+                "cancelNotification(1112333)",
+                "takePicture(<picture>)",
+            }));
   const auto& args = activity.calls()[3].args;
   ASSERT_EQ(args.size(), 1u);
   EXPECT_EQ(args[0].kind(), NativeArg::Kind::Int) << "a 32-bit integer stays one";
@@ -82,8 +85,9 @@ TEST(NativeArg, KindsAndTextsForLogs) {
   EXPECT_EQ(NativeArg(2.5f).kind(), NativeArg::Kind::Float);
   EXPECT_EQ(engine::ArgsToString(engine::NativeArgs{"a", 3, false, 0.5, engine::NativeObjectPtr{}}),
             "a, 3, false, 0.5, null");
-  EXPECT_TRUE(engine::ArgsMatch(engine::NativeArgs{"t", 60, 1112333},
-                                {NativeArg::Kind::String, NativeArg::Kind::Int, NativeArg::Kind::Int}));
+  EXPECT_TRUE(
+      engine::ArgsMatch(engine::NativeArgs{"t", 60, 1112333},
+                        {NativeArg::Kind::String, NativeArg::Kind::Int, NativeArg::Kind::Int}));
   EXPECT_FALSE(engine::ArgsMatch(engine::NativeArgs{"t", 60}, {NativeArg::Kind::String}));
 }
 

@@ -2,6 +2,8 @@
 // the device, the device's answers by method name (also malformed ones),
 // the rewarded video's two destinations and the messaging topic.
 
+#include "src/services/corvenna_cms.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
-#include "src/services/corvenna_cms.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
 #include "src/story/story_book.h"
@@ -63,7 +64,9 @@ struct Gateway : ::testing::Test {
 };
 
 TEST_F(Gateway, OneInstanceSurvivesScreenLoadsAndASecondRemovesItself) {
-  rt->RegisterScreen("MainMenu", 1, [](engine::Runtime& r) { r.CreateObject("CorvennaCMS")->AddComponent<CorvennaCMS>(); });
+  rt->RegisterScreen("MainMenu", 1, [](engine::Runtime& r) {
+    r.CreateObject("CorvennaCMS")->AddComponent<CorvennaCMS>();
+  });
   rt->LoadScreenNow("MainMenu");
   rt.Frames(1);
   EXPECT_EQ(CorvennaCMS::Instance(), cms);
@@ -190,8 +193,9 @@ TEST_F(Gateway, TopicStartsStoredThenFollowsTheLanguage) {
   EXPECT_EQ(GeneralGlobalVariables::GetFireBaseTopic(), "Velmora_gp_ar");
   cms->TestChangeFireBaseSubscribe();
   EXPECT_EQ(GeneralGlobalVariables::GetFireBaseTopic(), "Velmora_gp_Test");
-  EXPECT_EQ(messaging->calls, (std::vector<std::string>{"+Velmora_gp_usa", "-Velmora_gp_usa", "+Velmora_gp_ar",
-                                                        "-Velmora_gp_ar", "+Velmora_gp_Test"}));
+  EXPECT_EQ(messaging->calls,
+            (std::vector<std::string>{"+Velmora_gp_usa", "-Velmora_gp_usa", "+Velmora_gp_ar",
+                                      "-Velmora_gp_ar", "+Velmora_gp_Test"}));
 }
 
 TEST_F(Gateway, UpdateMessageAboveTheChapterCountAnnouncesANewVersion) {
@@ -216,7 +220,8 @@ TEST_F(Gateway, UpdateMessageAboveTheChapterCountAnnouncesANewVersion) {
 
 TEST_F(Gateway, OpenedLinkBecomesAnAnalyticsEvent) {
   Post("OnDynamicLinkReceived", std::string("https://velmora.example/ch3"));
-  EXPECT_EQ(activity.CallTexts().back(), "flurryAnalytics(FirebaseDynamic|https://velmora.example/ch3)");
+  EXPECT_EQ(activity.CallTexts().back(),
+            "flurryAnalytics(FirebaseDynamic|https://velmora.example/ch3)");
 }
 
 }  // namespace

@@ -19,22 +19,36 @@ struct AvatarKey {
 
 const std::vector<AvatarKey>& AvatarKeys() {
   static const std::vector<AvatarKey> keys = {
-      {"AvatartHairType", &GlobalVariables::SetAvatartHairType, &GlobalVariables::GetAvatartHairTypeKey},
-      {"AvatartHairColor", &GlobalVariables::SetAvatartHairColor, &GlobalVariables::GetAvatartHairColorKey},
-      {"AvatartHairColor2", &GlobalVariables::SetAvatartHairColor2, &GlobalVariables::GetAvatartHairColorKey2},
-      {"AvatartEyeColor", &GlobalVariables::SetAvatartEyeColor, &GlobalVariables::GetAvatartEyeColorKey},
-      {"AvatarEyeColor2", &GlobalVariables::SetAvatarEyeColor2, &GlobalVariables::GetAvatarEyeColorKey2},
-      {"AvatarEyebrowColor", &GlobalVariables::SetAvatarEyebrowColor, &GlobalVariables::GetAvatarEyebrowColorKey},
-      {"AvatartShadeColor", &GlobalVariables::SetAvatarShadeColor, &GlobalVariables::GetAvatarShadeColorKey},
-      {"AvatarClothesColor", &GlobalVariables::SetAvatarClothesColor, &GlobalVariables::GetAvatarClothesColorKey},
-      {"AvatartSkinColor", &GlobalVariables::SetAvatartSkinColor, &GlobalVariables::GetAvatartSkinColorKey},
-      {"AvatartLipsColor", &GlobalVariables::SetAvatartLipsColor, &GlobalVariables::GetAvatartLipsColorKey},
-      {"AvatartClothesType", &GlobalVariables::SetAvatartClothesType, &GlobalVariables::GetAvatartClothesTypeKey},
-      {"AvatarEarringType", &GlobalVariables::SetAvatarEarringType, &GlobalVariables::GetAvatarEarringTypeKey},
+      {"AvatartHairType", &GlobalVariables::SetAvatartHairType,
+       &GlobalVariables::GetAvatartHairTypeKey},
+      {"AvatartHairColor", &GlobalVariables::SetAvatartHairColor,
+       &GlobalVariables::GetAvatartHairColorKey},
+      {"AvatartHairColor2", &GlobalVariables::SetAvatartHairColor2,
+       &GlobalVariables::GetAvatartHairColorKey2},
+      {"AvatartEyeColor", &GlobalVariables::SetAvatartEyeColor,
+       &GlobalVariables::GetAvatartEyeColorKey},
+      {"AvatarEyeColor2", &GlobalVariables::SetAvatarEyeColor2,
+       &GlobalVariables::GetAvatarEyeColorKey2},
+      {"AvatarEyebrowColor", &GlobalVariables::SetAvatarEyebrowColor,
+       &GlobalVariables::GetAvatarEyebrowColorKey},
+      {"AvatartShadeColor", &GlobalVariables::SetAvatarShadeColor,
+       &GlobalVariables::GetAvatarShadeColorKey},
+      {"AvatarClothesColor", &GlobalVariables::SetAvatarClothesColor,
+       &GlobalVariables::GetAvatarClothesColorKey},
+      {"AvatartSkinColor", &GlobalVariables::SetAvatartSkinColor,
+       &GlobalVariables::GetAvatartSkinColorKey},
+      {"AvatartLipsColor", &GlobalVariables::SetAvatartLipsColor,
+       &GlobalVariables::GetAvatartLipsColorKey},
+      {"AvatartClothesType", &GlobalVariables::SetAvatartClothesType,
+       &GlobalVariables::GetAvatartClothesTypeKey},
+      {"AvatarEarringType", &GlobalVariables::SetAvatarEarringType,
+       &GlobalVariables::GetAvatarEarringTypeKey},
       {"AvatartHairAccessories", &GlobalVariables::SetAvatartHairAccessories,
        &GlobalVariables::GetAvatartHairAccessoriesKey},
-      {"AvatarGlassesType", &GlobalVariables::SetAvatarGlassesType, &GlobalVariables::GetAvatarGlassesTypeKey},
-      {"AvatarNecklaceType", &GlobalVariables::SetAvatarNecklaceType, &GlobalVariables::GetAvatarNecklaceTypeKey},
+      {"AvatarGlassesType", &GlobalVariables::SetAvatarGlassesType,
+       &GlobalVariables::GetAvatarGlassesTypeKey},
+      {"AvatarNecklaceType", &GlobalVariables::SetAvatarNecklaceType,
+       &GlobalVariables::GetAvatarNecklaceTypeKey},
   };
   return keys;
 }
@@ -69,7 +83,7 @@ TEST_F(AvatarTest, RecordGettersLookTheIdUpInTheirPalette) {
   // The fixture's palettes differ in their red channel: hair 1x, skin 2x,
   // clothes 3x, eyes 4x, lips 5x (x = id).
   const std::vector<std::pair<const MyColor* (*)(), int>> colors = {
-      {&GlobalVariables::GetAvatartHairColor, 11},  {&GlobalVariables::GetAvatartHairColor2, 11},
+      {&GlobalVariables::GetAvatartHairColor, 11},   {&GlobalVariables::GetAvatartHairColor2, 11},
       {&GlobalVariables::GetAvatarEyebrowColor, 11}, {&GlobalVariables::GetAvatartSkinColor, 21},
       {&GlobalVariables::GetAvatarClothesColor, 31}, {&GlobalVariables::GetAvatartEyeColor, 41},
       {&GlobalVariables::GetAvatarEyeColor2, 41},    {&GlobalVariables::GetAvatartLipsColor, 51},
@@ -95,7 +109,8 @@ TEST_F(AvatarTest, AnUnknownIdOrNoBookGivesNothing) {
   EXPECT_EQ(GlobalVariables::GetAvatartHairColor(), nullptr) << "no book yet";
   GlobalVariables::SetStoryBook();
   EXPECT_EQ(GlobalVariables::GetAvatartHairColor(), nullptr);
-  EXPECT_EQ(GlobalVariables::GetAvatartSkinColor()->idCol, "0") << "a new key starts at the first entry";
+  EXPECT_EQ(GlobalVariables::GetAvatartSkinColor()->idCol, "0")
+      << "a new key starts at the first entry";
 }
 
 }  // namespace

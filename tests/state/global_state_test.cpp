@@ -35,7 +35,7 @@ TEST_F(GlobalStateTest, FirstRunOnAnEmptyStoreResetsAndStoresDefaults) {
   EXPECT_EQ(prefs().GetInt("currentLine", 99), 0);
 
   const std::vector<std::pair<std::string, std::string>> profile = {
-      {"myname", "Player"},       {"dogname", "Lady Daredevil"}, {"blogname", "Lady Daredevil"},
+      {"myname", "Player"},       {"dogname", "Lady Daredevil"},  {"blogname", "Lady Daredevil"},
       {"babyname", "Alisa"},      {"myclothes", "SchoolUniform"}, {"WeponBowOnMe", "Off"},
       {"choosenLanguage", "_usa"}};
   for (const auto& [key, value] : profile) EXPECT_EQ(prefs().GetString(key), value) << key;
@@ -86,7 +86,8 @@ TEST_F(GlobalStateTest, EachStartUpBuildsAFreshBook) {
   GlobalVariables::storyBook->listChapter.clear();
   GlobalVariables::SetStoryBook();
   EXPECT_EQ(GlobalVariables::storyBook->listChapter.size(), 2u);
-  EXPECT_EQ(GlobalVariables::storyBook->dicColorHair.size(), 2u) << "no repeated catalog ids on a rebuild";
+  EXPECT_EQ(GlobalVariables::storyBook->dicColorHair.size(), 2u)
+      << "no repeated catalog ids on a rebuild";
   EXPECT_EQ(log.ErrorCount(), 0) << ::testing::PrintToString(log.Lines());
 }
 

@@ -15,10 +15,15 @@ TEST_F(LanguageTest, StartsFromTheStoredLanguage) {
     const char* stored;  // nullptr: nothing stored
     const char* expected;
   };
-  const std::vector<Case> cases = {
-      {nullptr, "_usa"}, {"_fr", "_fr"}, {"_ar", "_ar"}, {"_el", "_usa"}, {"_hol", "_usa"},
-      // Damaged values would become a folder of the scene paths.
-      {"", "_usa"}, {"../x", "_usa"}, {"_usa/..", "_usa"}};
+  const std::vector<Case> cases = {{nullptr, "_usa"},
+                                   {"_fr", "_fr"},
+                                   {"_ar", "_ar"},
+                                   {"_el", "_usa"},
+                                   {"_hol", "_usa"},
+                                   // Damaged values would become a folder of the scene paths.
+                                   {"", "_usa"},
+                                   {"../x", "_usa"},
+                                   {"_usa/..", "_usa"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
     prefs().DeleteAll();
@@ -46,7 +51,8 @@ TEST_F(LanguageTest, SetMyLangugeRefusesOtherCodes) {
     SCOPED_TRACE(code);
     log.Clear();
     GeneralGlobalVariables::SetMyLanguge(code);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Jezik --" + code + "-- ne postoji u listi jezika!!!"))
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Error, "Jezik --" + code + "-- ne postoji u listi jezika!!!"))
         << ::testing::PrintToString(log.Lines());
     EXPECT_EQ(GeneralGlobalVariables::strMyLanguage, "_fr");
     EXPECT_EQ(prefs().GetString("choosenLanguage"), "_fr");

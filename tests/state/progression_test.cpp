@@ -34,7 +34,8 @@ class ProgressionTest : public ::testing::Test {
 
   // One chapter of kSceneCount scenes named "scene_p<i>", with `named`
   // placed at their indexes; the reader at `current`.
-  StoryChapter& Chapter(const std::string& name, const std::map<int, std::string>& named, int current) {
+  StoryChapter& Chapter(const std::string& name, const std::map<int, std::string>& named,
+                        int current) {
     StoryChapter& chapter = book().listChapter.emplace_back();
     chapter.name = name;
     for (int i = 0; i < kSceneCount; ++i) {
@@ -42,7 +43,8 @@ class ProgressionTest : public ::testing::Test {
       scene.nameChapter = name;
       scene.nameScene = "scene_p" + std::to_string(i);
     }
-    for (const auto& [index, sceneName] : named) chapter.listStoryScene[static_cast<std::size_t>(index)].nameScene = sceneName;
+    for (const auto& [index, sceneName] : named)
+      chapter.listStoryScene[static_cast<std::size_t>(index)].nameScene = sceneName;
     book().currentChapter = static_cast<int>(book().listChapter.size()) - 1;
     book().currentScene = current;
     return chapter;
@@ -73,7 +75,9 @@ Records With(Records records, const std::string& scene, const std::string& value
   records[scene] = value;
   return records;
 }
-Records Check(const std::string& scene, Records records = {}) { return With(std::move(records), scene, "Check"); }
+Records Check(const std::string& scene, Records records = {}) {
+  return With(std::move(records), scene, "Check");
+}
 
 const std::vector<NextCase>& NextCases() {
   static const std::vector<NextCase> cases = {
@@ -98,7 +102,10 @@ const std::vector<NextCase>& NextCases() {
       {"scene_57a", Check("scene_57a", {{"scene_21", "22a"}, {"scene_50", "51"}}), 7},
       {"scene_57b", Check("scene_57b", {{"scene_21", "22b"}, {"scene_50", "Check1"}}), 5},
       {"scene_57c", Check("scene_57c", {{"scene_21", "22b"}, {"scene_50", "51"}}), 7},
-      {"scene_57a", Check("scene_57a", {{"scene_21", "22a"}}), 12, {{12, "scene_22a"}}},  // last value read
+      {"scene_57a",
+       Check("scene_57a", {{"scene_21", "22a"}}),
+       12,
+       {{12, "scene_22a"}}},  // last value read
       {"scene_57b", Check("scene_57b", {{"scene_50", "Check1"}}), kSceneCount},
       {"scene_83a", Check("scene_83a", {{"scene_80", "81-0"}}), 7},
       {"scene_83a", Check("scene_83a", {{"scene_80", "81-1"}}), 8},
@@ -164,7 +171,10 @@ const std::vector<NextCase>& NextCases() {
       {"scene_107", Check("scene_107", PC("104c-0")), 4},
       {"scene_107", Check("scene_107", PA("104a-1")), 5},
       {"scene_107", Check("scene_107", PC("104c-1")), 5},
-      {"scene_107", Check("scene_107", {{"scene_56", "57b"}}), 13, {{13, "scene_57b"}}},  // deciding record missing
+      {"scene_107",
+       Check("scene_107", {{"scene_56", "57b"}}),
+       13,
+       {{13, "scene_57b"}}},  // deciding record missing
       {"scene_112", Check("scene_112", PA("104a-0")), 5},
       {"scene_112", Check("scene_112", PB("104b-0")), 6},
       {"scene_112", Check("scene_112", PC("104c-0")), 7},
@@ -224,7 +234,10 @@ const std::vector<NextCase>& NextCases() {
       {"scene_1", With(PB("104b-0"), "scene_1", "Check5"), 6},
       {"scene_1", With(PC("104c-0"), "scene_1", "Check5"), 7},
       {"scene_1", With(PC("x"), "scene_1", "Check5"), 8},
-      {"scene_1", {{"scene_1", "Check6"}}, 30, {{30, "scene_Check6"}}},  // not a marker: a scene name
+      {"scene_1",
+       {{"scene_1", "Check6"}},
+       30,
+       {{30, "scene_Check6"}}},  // not a marker: a scene name
   };
   return cases;
 }
@@ -245,13 +258,15 @@ INSTANTIATE_TEST_SUITE_P(RuleTable, NextSceneRuleTest, ::testing::ValuesIn(NextC
 TEST_F(ProgressionTest, EveryTableSceneIsCovered) {
   // Each scene the rule table names appears in at least one case above.
   const std::vector<std::string> tableScenes = {
-      "scene_24", "scene_27", "scene_32", "scene_43", "scene_53", "scene_57a", "scene_57b", "scene_57c",
-      "scene_59", "scene_62", "scene_68", "scene_70", "scene_74", "scene_82", "scene_78", "scene_83a",
-      "scene_83b", "scene_83c", "scene_92", "scene_95", "scene_98", "scene_107", "scene_112", "scene_116",
-      "scene_120", "scene_125-0", "scene_126a", "scene_126b", "scene_126c", "scene_126d", "scene_128",
-      "scene_129-0", "scene_129-1", "scene_137", "scene_138-0", "scene_138-1", "scene_140-0", "scene_140-1",
-      "scene_142a", "scene_142b", "scene_142c", "scene_142d", "scene_148-1", "scene_158-0", "scene_158-1",
-      "scene_161", "scene_165a", "scene_165b", "scene_165c", "scene_165d"};
+      "scene_24",    "scene_27",    "scene_32",    "scene_43",   "scene_53",    "scene_57a",
+      "scene_57b",   "scene_57c",   "scene_59",    "scene_62",   "scene_68",    "scene_70",
+      "scene_74",    "scene_82",    "scene_78",    "scene_83a",  "scene_83b",   "scene_83c",
+      "scene_92",    "scene_95",    "scene_98",    "scene_107",  "scene_112",   "scene_116",
+      "scene_120",   "scene_125-0", "scene_126a",  "scene_126b", "scene_126c",  "scene_126d",
+      "scene_128",   "scene_129-0", "scene_129-1", "scene_137",  "scene_138-0", "scene_138-1",
+      "scene_140-0", "scene_140-1", "scene_142a",  "scene_142b", "scene_142c",  "scene_142d",
+      "scene_148-1", "scene_158-0", "scene_158-1", "scene_161",  "scene_165a",  "scene_165b",
+      "scene_165c",  "scene_165d"};
   for (const std::string& scene : tableScenes) {
     bool found = false;
     for (const NextCase& c : NextCases()) found = found || c.current == scene;
@@ -333,7 +348,8 @@ const std::vector<StartCase>& StartCases() {
   return cases;
 }
 
-class StartSceneRuleTest : public ProgressionTest, public ::testing::WithParamInterface<StartCase> {};
+class StartSceneRuleTest : public ProgressionTest,
+                           public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartSceneRuleTest, PicksTheFirstScene) {
   const StartCase& c = GetParam();
@@ -423,7 +439,8 @@ TEST_F(ProgressionTest, NewBlogPostPressesTheBlogButton) {
 TEST_F(ProgressionTest, NewBlogPostWithoutAButtonIsStillRecorded) {
   GlobalVariables::SetNewBlog(2, 5);
   EXPECT_EQ(prefs().GetInt("Blog_2", -1), 5);
-  EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "SetNewBlog: no button \"ButtonBlog\" on this screen"));
+  EXPECT_TRUE(
+      log.Has(engine::LogLevel::Warning, "SetNewBlog: no button \"ButtonBlog\" on this screen"));
 }
 
 }  // namespace

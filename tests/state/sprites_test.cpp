@@ -38,14 +38,16 @@ TEST_F(SpritesTest, AMissingEmotionSpriteIsLoggedExceptForTheNarrator) {
 }
 
 TEST_F(SpritesTest, SpriteByNameSearchesTheSheetBelowTheProject) {
-  const engine::SpritePtr sprite = GlobalVariables::GetSpriteByName("Theo_Neutral", "Texture/actor_theo");
+  const engine::SpritePtr sprite =
+      GlobalVariables::GetSpriteByName("Theo_Neutral", "Texture/actor_theo");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->rect.width, 256);
 
   for (const char* name : {"Theo_Cry", "null"}) {
     log.Clear();
     EXPECT_EQ(GlobalVariables::GetSpriteByName(name, "Texture/actor_theo"), nullptr);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, std::string("Ne postoji Sprite sa imenom: ") + name +
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, std::string("Ne postoji Sprite sa imenom: ") +
+                                                     name +
                                                      " , u tex : Velmora/Texture/actor_theo"));
   }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
-
 #include <string>
 #include <vector>
 
@@ -23,7 +22,8 @@ class CatalogTest : public ::testing::Test {
   ~CatalogTest() override { GlobalVariables::ResetForTests(); }
 
   void WriteCatalog(const std::string& body) {
-    content.Write("Velmora/XML/EditorCharacter.xml", "<?xml version=\"1.0\"?>\n<catalog>\n" + body + "</catalog>\n");
+    content.Write("Velmora/XML/EditorCharacter.xml",
+                  "<?xml version=\"1.0\"?>\n<catalog>\n" + body + "</catalog>\n");
   }
   StoryBook& Read(const std::string& body) {
     WriteCatalog(body);
@@ -58,8 +58,8 @@ TEST_F(CatalogTest, BothColourNotations) {
       {R"(<color id="3" color="FF8000"/>)", 255, 128, 0},
       {R"(<color id="3" color="ff8000"/>)", 255, 128, 0},
       {R"(<color id="3" color="F80"/>)", 255, 136, 0},
-      {R"(<color id="3" color="F80C"/>)", 255, 136, 0},        // alpha dropped
-      {R"(<color id="3" color="FF800040"/>)", 255, 128, 0},    // alpha dropped
+      {R"(<color id="3" color="F80C"/>)", 255, 136, 0},      // alpha dropped
+      {R"(<color id="3" color="FF800040"/>)", 255, 128, 0},  // alpha dropped
       {R"(<color id="3" red="255" green="128" blue="0"/>)", 255, 128, 0},
       {R"(<color id="3" red=" 7 " green="+8" blue="9"/>)", 7, 8, 9},
   };
@@ -74,7 +74,8 @@ TEST_F(CatalogTest, BothColourNotations) {
 }
 
 TEST_F(CatalogTest, ShaderNameIsKeptWhenGiven) {
-  EXPECT_EQ(ColorOf(R"(<color id="0" red="1" green="2" blue="3" shader="vivid"/>)").shader, "vivid");
+  EXPECT_EQ(ColorOf(R"(<color id="0" red="1" green="2" blue="3" shader="vivid"/>)").shader,
+            "vivid");
   EXPECT_EQ(ColorOf(R"(<color id="0" color="010203" shader="hard"/>)").shader, "hard");
 }
 
@@ -155,7 +156,9 @@ TEST_F(CatalogTest, ARepeatedIdIsReportedAndTheRestIsStillRead) {
   <earringsType><earrings id="0" name="Pearl"/></earringsType>
   )");
   EXPECT_EQ(log.ErrorCount(), 2);
-  EXPECT_TRUE(log.Contains("Parser: Velmora/XML/EditorCharacter: repeated id; the entry is skipped (<color id=\"0\"> at line 6)"))
+  EXPECT_TRUE(
+      log.Contains("Parser: Velmora/XML/EditorCharacter: repeated id; the entry is skipped (<color "
+                   "id=\"0\"> at line 6)"))
       << ::testing::PrintToString(log.Lines());
   EXPECT_TRUE(log.Contains("(<clothes id=\"0\"> at line 11)"));
   ExpectChannels(*book.GetHairColor("0"), 1, 0, 0);
@@ -175,9 +178,11 @@ TEST_F(CatalogTest, FaultyEntriesAreReportedAndSkipped) {
   const std::vector<Case> cases = {
       {"colorSkin", R"(<color red="1" green="2" blue="3"/>)", "missing attribute \"id\""},
       {"colorSkin", R"(<color id="0" red="1" blue="3"/>)", "missing attribute \"green\""},
-      {"colorSkin", R"(<color id="0" red="1" green="two" blue="3"/>)", "attribute \"green\" is no integer: \"two\""},
+      {"colorSkin", R"(<color id="0" red="1" green="two" blue="3"/>)",
+       "attribute \"green\" is no integer: \"two\""},
       {"colorSkin", R"(<color id="0"/>)", "missing attribute \"red\" or \"color\""},
-      {"hairType", R"(<hair id="0" back="B" front="F" headWear="null"/>)", "missing attribute \"side\""},
+      {"hairType", R"(<hair id="0" back="B" front="F" headWear="null"/>)",
+       "missing attribute \"side\""},
       {"clothesType", R"(<clothes id="0"/>)", "missing attribute \"name\""},
       {"earringsType", R"(<earrings name="Pearl"/>)", "missing attribute \"id\""},
       {"hairAccessories", R"(<accessories id="0"/>)", "missing attribute \"name\""},
@@ -187,8 +192,9 @@ TEST_F(CatalogTest, FaultyEntriesAreReportedAndSkipped) {
     GlobalVariables::storyBook.reset();
     log.Clear();
     const std::string section = c.section;
-    StoryBook& book = Read("<" + section + ">" + c.entry + "</" + section + ">\n" +
-                           R"(<hairAccessories><accessories id="9" name="Later"/></hairAccessories>)");
+    StoryBook& book =
+        Read("<" + section + ">" + c.entry + "</" + section + ">\n" +
+             R"(<hairAccessories><accessories id="9" name="Later"/></hairAccessories>)");
     EXPECT_EQ(log.ErrorCount(), 1) << ::testing::PrintToString(log.Lines());
     EXPECT_TRUE(log.Contains(std::string("Velmora/XML/EditorCharacter: ") + c.message));
     EXPECT_TRUE(log.Contains("at line 3"));
@@ -246,7 +252,8 @@ TEST_F(CatalogTest, TestActorIsTheFirstActorOfItsFile) {
   EXPECT_EQ(actor->texture, "actor_me");
   EXPECT_TRUE(actor->isAnima2D);
   EXPECT_FALSE(actor->isTextOnMe);
-  EXPECT_EQ(actor->dicEmoParameter.at("Smile"), (std::vector<std::string>{"Face_Smile", "Mouth_Smile"}));
+  EXPECT_EQ(actor->dicEmoParameter.at("Smile"),
+            (std::vector<std::string>{"Face_Smile", "Mouth_Smile"}));
   EXPECT_TRUE(actor->dicEmoParameter.at("Sad").empty());
   EXPECT_TRUE(actor->dicNames.empty());
 }
@@ -263,8 +270,9 @@ TEST_F(CatalogTest, TestActorFileWithoutAnActorLogsTheBookCounts) {
 }
 
 TEST_F(CatalogTest, TestActorWithABadFlagIsRefused) {
-  content.Write("Velmora/XML/CharacterEmotions.xml",
-                R"(<actors><actor name="Me" texture="actor_me" isAnima2D="yes" isTextOnMe="0"/></actors>)");
+  content.Write(
+      "Velmora/XML/CharacterEmotions.xml",
+      R"(<actors><actor name="Me" texture="actor_me" isAnima2D="yes" isTextOnMe="0"/></actors>)");
   EXPECT_EQ(Parser::ReadTestActor(), nullptr);
   EXPECT_TRUE(log.Contains("attribute \"isAnima2D\" is no integer"));
 }
@@ -281,7 +289,8 @@ TEST(ShippedCatalogTest, ReadsCleanlyWithConsecutiveIds) {
 
   auto expectConsecutive = [](const auto& table, const char* name) {
     EXPECT_FALSE(table.empty()) << name;
-    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_TRUE(table.count(std::to_string(i))) << name << " " << i;
+    for (std::size_t i = 0; i < table.size(); ++i)
+      EXPECT_TRUE(table.count(std::to_string(i))) << name << " " << i;
   };
   expectConsecutive(book.dicColorHair, "hair");
   expectConsecutive(book.dicColorHair2, "hair2");

@@ -80,7 +80,8 @@ TEST_F(OutfitTest, SavedOutfitRoundTripsWithoutAlpha) {
   ClothesData cd;
   cd.outfitOption = 0;
   cd.indexes = {3, 0, 2, 1, 4};
-  cd.colors = {{0.2f, 0.4f, 0.6f, 0.5f}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0}, {0.5f, 0.5f, 0.5f, 1}};
+  cd.colors = {
+      {0.2f, 0.4f, 0.6f, 0.5f}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0}, {0.5f, 0.5f, 0.5f, 1}};
   Parser::SaveOutfit(cd);
 
   const std::string text = ReadAll(file());
@@ -104,8 +105,8 @@ TEST_F(OutfitTest, SavedOutfitRoundTripsWithoutAlpha) {
 }
 
 TEST_F(OutfitTest, SetOutfitOptionChangesOnlyTheMode) {
-  WriteFile(Outfit("1", {Part("1", "#102030"), Part("2", "#102030"), Part("3", "#102030"), Part("4", "#102030"),
-                         Part("5", "#102030")}));
+  WriteFile(Outfit("1", {Part("1", "#102030"), Part("2", "#102030"), Part("3", "#102030"),
+                         Part("4", "#102030"), Part("5", "#102030")}));
   Parser::SetOutfitOption(0);
   const ClothesData cd = Parser::LoadClothes();
   EXPECT_EQ(cd.outfitOption, 0);
@@ -150,7 +151,8 @@ TEST_F(OutfitTest, ADamagedFileIsKeptAsideAndTheDefaultIsUsed) {
       {"bad colour", Outfit("1", {five, five, Part("0", "#GG0000"), five, five})},
       {"colour without #", Outfit("1", {five, five, Part("0", "FFFFFF"), five, five})},
       {"bad index", Outfit("1", {five, Part("one", "#FFFFFF"), five, five, five})},
-      {"missing index", Outfit("1", {five, five, five, five, "<OutfitPart><Color>#FFFFFF</Color></OutfitPart>"})},
+      {"missing index",
+       Outfit("1", {five, five, five, five, "<OutfitPart><Color>#FFFFFF</Color></OutfitPart>"})},
       {"bad mode", Outfit("custom", {five, five, five, five, five})},
   };
   for (const Case& c : cases) {

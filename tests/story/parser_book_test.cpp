@@ -29,7 +29,8 @@ TEST_F(StoryTest, ReadsChaptersScenesAndMarks) {
   EXPECT_EQ(first.listStoryScene[2].nameChapter, "1");
   // Last scene ends in "c": the three alternative endings are last.
   EXPECT_EQ(Flags(first, &StoryScene::isLast), (std::vector<bool>{false, false, true, true, true}));
-  EXPECT_EQ(Flags(first, &StoryScene::isFirst), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(Flags(first, &StoryScene::isFirst),
+            (std::vector<bool>{true, false, false, false, false}));
 
   const StoryChapter& second = book().listChapter[1];
   EXPECT_EQ(second.state, ChapterStatus::Lock);
@@ -59,7 +60,8 @@ TEST_F(StoryTest, ReadsTheCast) {
   EXPECT_EQ(me->texture, "actor_me");
   EXPECT_TRUE(me->isAnima2D);
   EXPECT_FALSE(me->isTextOnMe);
-  EXPECT_EQ(me->dicEmoParameter.at("Smile"), (std::vector<std::string>{"Face_Smile", "Mouth_Smile"}));
+  EXPECT_EQ(me->dicEmoParameter.at("Smile"),
+            (std::vector<std::string>{"Face_Smile", "Mouth_Smile"}));
   EXPECT_EQ(me->dicNames.at("_usa"), "Me");
   const ActorData* theo = book().GetActorData("Theo");
   ASSERT_NE(theo, nullptr);
@@ -70,9 +72,9 @@ TEST_F(StoryTest, ReadsTheCast) {
 }
 
 TEST_F(StoryTest, SavedStatusReplacesTheFileStateExceptForPromotion) {
-  runtime.prefs().SetInt("ChapterStatus_1", 0);  // chapter "2" unlocked earlier
-  runtime.prefs().SetInt("ChapterStatus_2", 0);  // ignored for the promotion card
-  runtime.prefs().SetInt("ChapterStatus_0", 42); // damaged: the file's state stays
+  runtime.prefs().SetInt("ChapterStatus_1", 0);   // chapter "2" unlocked earlier
+  runtime.prefs().SetInt("ChapterStatus_2", 0);   // ignored for the promotion card
+  runtime.prefs().SetInt("ChapterStatus_0", 42);  // damaged: the file's state stays
   Parser::ReadXMLBook();
   EXPECT_EQ(book().listChapter[0].state, ChapterStatus::Unlock);
   EXPECT_EQ(book().listChapter[1].state, ChapterStatus::Unlock);
@@ -95,29 +97,39 @@ TEST_F(StoryTest, AuthoringErrorsEndTheReadAndKeepWhatCameBefore) {
   const std::vector<BadBook> cases = {
       {"not xml", "<storyBook><chapter", 0, 0, "malformed XML"},
       {"empty file", "", 0, 0, "malformed XML"},
-      {"missing state", "<b>" + kGoodChapter + "<chapter name='2'><nameLanguages/></chapter>" + kGoodActor + "</b>", 1, 0,
-       "missing attribute \"state\""},
+      {"missing state",
+       "<b>" + kGoodChapter + "<chapter name='2'><nameLanguages/></chapter>" + kGoodActor + "</b>",
+       1, 0, "missing attribute \"state\""},
       {"missing nameLanguages", "<b>" + kGoodChapter + "<chapter name='2' state='Lock'/></b>", 1, 0,
        "missing element <nameLanguages>"},
-      {"chapter name no integer", "<b><chapter name='two' state='Lock'><nameLanguages/></chapter></b>", 0, 0,
+      {"chapter name no integer",
+       "<b><chapter name='two' state='Lock'><nameLanguages/></chapter></b>", 0, 0,
        "chapter name is no integer: \"two\""},
-      {"scene without name", "<b><chapter name='1' state='Lock'><nameLanguages/><scene/></chapter></b>", 0, 0,
+      {"scene without name",
+       "<b><chapter name='1' state='Lock'><nameLanguages/><scene/></chapter></b>", 0, 0,
        "missing attribute \"name\""},
-      {"too few endings", "<b><chapter name='1' state='Lock'><nameLanguages/><scene name='scene_1c'/></chapter></b>", 0,
-       0, "needs at least 3 scenes"},
-      {"no scene", "<b><chapter name='1' state='Lock'><nameLanguages/></chapter></b>", 0, 0, "needs at least 1 scenes"},
+      {"too few endings",
+       "<b><chapter name='1' state='Lock'><nameLanguages/><scene name='scene_1c'/></chapter></b>",
+       0, 0, "needs at least 3 scenes"},
+      {"no scene", "<b><chapter name='1' state='Lock'><nameLanguages/></chapter></b>", 0, 0,
+       "needs at least 1 scenes"},
       {"repeated title language",
-       "<b><chapter name='1' state='Lock'><nameLanguages><lang langauge='_usa'>a</lang><lang langauge='_usa'>b</lang>"
+       "<b><chapter name='1' state='Lock'><nameLanguages><lang langauge='_usa'>a</lang><lang "
+       "langauge='_usa'>b</lang>"
        "</nameLanguages><scene name='scene_1'/></chapter></b>",
        0, 0, "repeated language \"_usa\""},
-      {"promotion without links", "<b>" + kGoodChapter + "<chapter name='2' state='Promotion'><nameLanguages/></chapter></b>",
+      {"promotion without links",
+       "<b>" + kGoodChapter + "<chapter name='2' state='Promotion'><nameLanguages/></chapter></b>",
        1, 0, "missing element <linkgp>"},
-      {"flag no integer", "<b>" + kGoodChapter + kGoodActor +
-                              "<actor name='B' texture='t' isAnima2D='yes' isTextOnMe='0'/></b>",
+      {"flag no integer",
+       "<b>" + kGoodChapter + kGoodActor +
+           "<actor name='B' texture='t' isAnima2D='yes' isTextOnMe='0'/></b>",
        1, 1, "attribute \"isAnima2D\" is no integer: \"yes\""},
-      {"repeated actor", "<b>" + kGoodChapter + kGoodActor + kGoodActor + "</b>", 1, 1, "repeated actor \"A\""},
-      {"layer without name", "<b><actor name='A' texture='t' isAnima2D='1' isTextOnMe='1'><emotion name='Sad'><layer/>"
-                             "</emotion></actor></b>",
+      {"repeated actor", "<b>" + kGoodChapter + kGoodActor + kGoodActor + "</b>", 1, 1,
+       "repeated actor \"A\""},
+      {"layer without name",
+       "<b><actor name='A' texture='t' isAnima2D='1' isTextOnMe='1'><emotion name='Sad'><layer/>"
+       "</emotion></actor></b>",
        0, 0, "missing attribute \"name\""},
   };
   for (const BadBook& c : cases) {
@@ -128,15 +140,19 @@ TEST_F(StoryTest, AuthoringErrorsEndTheReadAndKeepWhatCameBefore) {
     EXPECT_EQ(target.dicActorsData.size(), c.actorsKept) << c.name;
     EXPECT_EQ(caseLog.ErrorCount(), 1) << c.name;
     EXPECT_TRUE(caseLog.Contains("Velmora/XML/StoryBook")) << c.name;
-    EXPECT_TRUE(caseLog.Contains(c.error)) << c.name << "\n" << (caseLog.Lines().empty() ? "" : caseLog.Lines().back());
+    EXPECT_TRUE(caseLog.Contains(c.error))
+        << c.name << "\n"
+        << (caseLog.Lines().empty() ? "" : caseLog.Lines().back());
     EXPECT_FALSE(caseLog.Contains("+ Finished ReadXMLBook + ")) << c.name;
   }
 }
 
 TEST_F(StoryTest, UnknownChapterStateReadsAsLocked) {
   StoryBook target;
-  Parser::ReadXMLBook(target, "<b><chapter name='1' state='Open'><nameLanguages/><scene name='scene_1'/></chapter></b>",
-                      "Velmora/XML/StoryBook");
+  Parser::ReadXMLBook(
+      target,
+      "<b><chapter name='1' state='Open'><nameLanguages/><scene name='scene_1'/></chapter></b>",
+      "Velmora/XML/StoryBook");
   ASSERT_EQ(target.listChapter.size(), 1u);
   EXPECT_EQ(target.listChapter[0].state, ChapterStatus::Lock);
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "GetEnumType : _Open_"));
@@ -147,7 +163,8 @@ TEST_F(StoryTest, MissingBookFileIsLogged) {
   GlobalVariables::projectName = "Nowhere";
   Parser::ReadXMLBook();
   EXPECT_TRUE(book().listChapter.empty());
-  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Parser: missing story book file Nowhere/XML/StoryBook"));
+  EXPECT_TRUE(
+      log.Has(engine::LogLevel::Error, "Parser: missing story book file Nowhere/XML/StoryBook"));
 }
 
 TEST(ShippedContentTest, BookReadsWithoutErrors) {

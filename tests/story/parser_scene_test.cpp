@@ -179,7 +179,8 @@ TEST_F(StoryTest, UnsafeNamesAreRefusedAsMissingFiles) {
     StoryScene scene = SceneNamed(c.chapter, c.scene);
     Parser::ReadXMLScene(scene);
     EXPECT_TRUE(scene.listStoryItems.empty()) << c.refused;
-    EXPECT_TRUE(caseLog.Has(engine::LogLevel::Error, "Parser: refused " + c.refused + ": not a safe file name"))
+    EXPECT_TRUE(caseLog.Has(engine::LogLevel::Error,
+                            "Parser: refused " + c.refused + ": not a safe file name"))
         << c.refused;
   }
 }
@@ -188,10 +189,12 @@ TEST_F(StoryTest, MissingSceneFileAndShortNames) {
   StoryScene missing = SceneNamed("1", "scene_99");
   Parser::ReadXMLScene(missing);
   EXPECT_TRUE(missing.listStoryItems.empty());
-  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Parser: missing scene file Velmora/XML/1/_usa/scene_99"));
+  EXPECT_TRUE(
+      log.Has(engine::LogLevel::Error, "Parser: missing scene file Velmora/XML/1/_usa/scene_99"));
   StoryScene shortName = SceneNamed("1", "s1");
   Parser::ReadXMLScene(shortName);
-  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Parser: scene name \"s1\" is shorter than its \"scene_\" prefix"));
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                      "Parser: scene name \"s1\" is shorter than its \"scene_\" prefix"));
 }
 
 struct BadScene {
@@ -201,19 +204,25 @@ struct BadScene {
   std::string error;
 };
 
-const std::string kItem = "<storyItem type='Narator'><line actor='N' emotion='Neutral'>ok</line></storyItem>";
+const std::string kItem =
+    "<storyItem type='Narator'><line actor='N' emotion='Neutral'>ok</line></storyItem>";
 
 TEST_F(StoryTest, SceneAuthoringErrorsKeepTheItemsBefore) {
   const std::vector<BadScene> cases = {
       {"truncated", "<scene>" + kItem + "<storyItem type='Narator'><line", 0, "malformed XML"},
-      {"missing type", "<scene>" + kItem + "<storyItem/>" + kItem + "</scene>", 1, "missing attribute \"type\""},
+      {"missing type", "<scene>" + kItem + "<storyItem/>" + kItem + "</scene>", 1,
+       "missing attribute \"type\""},
       {"unknown type", "<scene>" + kItem + "<storyItem type='Poem'/>" + kItem + "</scene>", 1,
        "Nije ni jedan od tipova: Poem"},
-      {"line without actor", "<scene>" + kItem + "<storyItem type='StoryLine'><line emotion='Sad'>x</line></storyItem></scene>",
+      {"line without actor",
+       "<scene>" + kItem +
+           "<storyItem type='StoryLine'><line emotion='Sad'>x</line></storyItem></scene>",
        1, "missing attribute \"actor\""},
-      {"line without emotion", "<scene><storyItem type='StoryLine'><line actor='Me'>x</line></storyItem></scene>", 0,
+      {"line without emotion",
+       "<scene><storyItem type='StoryLine'><line actor='Me'>x</line></storyItem></scene>", 0,
        "missing attribute \"emotion\""},
-      {"choice without question", "<scene>" + kItem + "<storyItem type='Choices'><answer idResponse='0'/></storyItem></scene>",
+      {"choice without question",
+       "<scene>" + kItem + "<storyItem type='Choices'><answer idResponse='0'/></storyItem></scene>",
        1, "missing element <question>"},
       {"answer id no integer",
        "<scene><storyItem type='Choices'><question actor='Me' emotion='Sad'>?</question>"
@@ -268,8 +277,8 @@ TEST_F(StoryTest, WordCountLeavesOutArticlesMarksAndNames) {
   for (const Case& c : cases) {
     StoryScene scene = SceneNamed("1", "scene_7");
     Parser::ReadXMLScene(scene,
-                         "<s><storyItem type='Narator'><line actor='N' emotion='Neutral'>" + c.text +
-                             "</line></storyItem></s>",
+                         "<s><storyItem type='Narator'><line actor='N' emotion='Neutral'>" +
+                             c.text + "</line></storyItem></s>",
                          "inline");
     EXPECT_EQ(Parser::test_sceneNumWord, c.words) << c.text;
   }
@@ -279,7 +288,8 @@ TEST_F(StoryTest, WordCountLeavesOutArticlesMarksAndNames) {
 std::string ReplaceEvery(const std::string& text, const std::string& from, const std::string& to) {
   std::string out;
   std::size_t pos = 0;
-  for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos;
+       pos = hit + from.size()) {
     out.append(text, pos, hit - pos).append(to);
   }
   return out.append(text, pos, std::string::npos);
@@ -287,23 +297,27 @@ std::string ReplaceEvery(const std::string& text, const std::string& from, const
 
 int ReferenceWordCount(std::string t) {
   t = ReplaceEvery(ReplaceEvery(t, " a ", " "), " the ", " ");
-  for (const char* removed : {" -", "... ", " ...", " ****", "**** ", "##", "#"}) t = ReplaceEvery(t, removed, "");
+  for (const char* removed : {" -", "... ", " ...", " ****", "**** ", "##", "#"})
+    t = ReplaceEvery(t, removed, "");
   t = ReplaceEvery(t, "  ", " ");
-  for (const std::string name : {"Theo", "Felix", "Ines"}) t = ReplaceEvery(ReplaceEvery(t, " " + name + "'s", ""), " " + name, "");
+  for (const std::string name : {"Theo", "Felix", "Ines"})
+    t = ReplaceEvery(ReplaceEvery(t, " " + name + "'s", ""), " " + name, "");
   return static_cast<int>(std::count(t.begin(), t.end(), ' ')) + 1;
 }
 
 TEST_F(StoryTest, WordCountMatchesTheStepByStepCountOnTrickyLines) {
-  const std::vector<std::string> vocabulary = {"a", "the", "-", "-x", "...", "x...", "...y", "****", "****,", "x****",
-                                               "#", "##", "#Theo", "Theo's", "Theo", "Felix", "Ines's", "I", "",
-                                               "word", ".", "**", "*", "**a", "Th", "eo", "a-", "the."};
+  const std::vector<std::string> vocabulary = {
+      "a", "the", "-",     "-x",     "...",  "x...",  "...y",   "****", "****,", "x****",
+      "#", "##",  "#Theo", "Theo's", "Theo", "Felix", "Ines's", "I",    "",      "word",
+      ".", "**",  "*",     "**a",    "Th",   "eo",    "a-",     "the."};
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {
     std::string xml = "<s><storyItem type='Narator'>";
     for (int l = 0; l < 8; ++l) {
       std::string text;
       const int words = 1 + static_cast<int>(random() % 9);
-      for (int w = 0; w < words; ++w) text += (w ? " " : "") + vocabulary[random() % vocabulary.size()];
+      for (int w = 0; w < words; ++w)
+        text += (w ? " " : "") + vocabulary[random() % vocabulary.size()];
       xml += "<line actor='N' emotion='Neutral'>" + text + "</line>";
     }
     xml += "</storyItem></s>";
@@ -311,7 +325,8 @@ TEST_F(StoryTest, WordCountMatchesTheStepByStepCountOnTrickyLines) {
     Parser::ReadXMLScene(scene, xml, "inline");
     ASSERT_EQ(scene.listStoryItems.size(), 1u) << xml;
     int expected = 0;
-    for (const Line& line : As<Narator>(scene.listStoryItems[0]).listLines) expected += ReferenceWordCount(line.textLine);
+    for (const Line& line : As<Narator>(scene.listStoryItems[0]).listLines)
+      expected += ReferenceWordCount(line.textLine);
     ASSERT_EQ(Parser::test_sceneNumWord, expected) << xml;
   }
 }
@@ -320,14 +335,16 @@ TEST_F(StoryTest, WordCountMatchesTheStepByStepCountOnTrickyLines) {
 // position, where stars and names can join across pieces, beside the marks
 // that need the step-by-step rewrite.
 TEST(WordCount, MatchesTheStepByStepCountOnPlaceholdersAndNames) {
-  const std::vector<std::string> vocabulary = {"a", "the", "****", "****,", "****eo", "****'s", "****lix", "Th",
-                                               "Theo", "Theo's", "Theodore", "Fe", "Felix", "Felix's", "I", "In",
-                                               "Ines", "es", "word", "x.", "the.", "a,", "*", "x****", "..."};
+  const std::vector<std::string> vocabulary = {
+      "a",      "the",      "****", "****,", "****eo",  "****'s", "****lix", "Th",   "Theo",
+      "Theo's", "Theodore", "Fe",   "Felix", "Felix's", "I",      "In",      "Ines", "es",
+      "word",   "x.",       "the.", "a,",    "*",       "x****",  "..."};
   std::mt19937 random(5);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
     const int words = 1 + static_cast<int>(random() % 10);
-    for (int w = 0; w < words; ++w) text += (w ? " " : "") + vocabulary[random() % vocabulary.size()];
+    for (int w = 0; w < words; ++w)
+      text += (w ? " " : "") + vocabulary[random() % vocabulary.size()];
     ASSERT_EQ(CountStoryWords(text), ReferenceWordCount(text)) << '"' << text << '"';
   }
 }
@@ -338,9 +355,11 @@ TEST_F(StoryTest, SurvivesDamagedSceneFiles) {
   const std::string valid = [] {
     std::string xml = "<scene>";
     for (int i = 0; i < 4; ++i) {
-      xml += "<storyItem type='Choices'><question actor='Me' emotion='Sad' action='A_b#C'>Q &amp; A</question>"
-             "<storyItem type='Response' index='0'><line actor='Me' emotion='Joy'>r</line></storyItem>"
-             "<answer idResponse='0' action='NextScene_2'>a</answer></storyItem>";
+      xml +=
+          "<storyItem type='Choices'><question actor='Me' emotion='Sad' action='A_b#C'>Q &amp; "
+          "A</question>"
+          "<storyItem type='Response' index='0'><line actor='Me' emotion='Joy'>r</line></storyItem>"
+          "<answer idResponse='0' action='NextScene_2'>a</answer></storyItem>";
       xml += kItem;
     }
     return xml + "</scene>";
@@ -351,7 +370,8 @@ TEST_F(StoryTest, SurvivesDamagedSceneFiles) {
     if (round % 3 == 0) {
       bytes.resize(random() % bytes.size());
     } else {
-      for (int k = 0; k < 1 + round % 5; ++k) bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+      for (int k = 0; k < 1 + round % 5; ++k)
+        bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
     }
     StoryScene scene = SceneNamed("1", "scene_7");
     Parser::ReadXMLScene(scene, bytes, "fuzz");

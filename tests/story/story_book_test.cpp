@@ -95,7 +95,8 @@ TEST_F(StoryTest, OutOfRangePositionsGiveNothingWithTheirLogLines) {
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "currentScene >= listStoryScene.Count"));
   book().currentScene = 0;
   EXPECT_EQ(book().GetCurrentStoryItem(), nullptr);  // end of scene: a plain log line
-  EXPECT_TRUE(log.Has(engine::LogLevel::Info, "currentStoryItem >= tempScene.listStoryItems.Count"));
+  EXPECT_TRUE(
+      log.Has(engine::LogLevel::Info, "currentStoryItem >= tempScene.listStoryItems.Count"));
 }
 
 TEST_F(StoryBookTest, NarrationLinesAndMovement) {

@@ -31,8 +31,12 @@ class RecordingActivity : public engine::NativeActivity {
 
   // ---- Set-up ------------------------------------------------------------------
   void Lack(std::string method) { lacking_.insert(std::move(method)); }
-  void Throw(std::string method, std::string what = "platform error") { throwing_[std::move(method)] = std::move(what); }
-  void OnCall(std::string method, Reaction reaction) { reactions_[std::move(method)] = std::move(reaction); }
+  void Throw(std::string method, std::string what = "platform error") {
+    throwing_[std::move(method)] = std::move(what);
+  }
+  void OnCall(std::string method, Reaction reaction) {
+    reactions_[std::move(method)] = std::move(reaction);
+  }
 
   // ---- What was called -------------------------------------------------------------
   // Every call that reached the activity, also the lacking and throwing ones.

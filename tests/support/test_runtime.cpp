@@ -19,18 +19,24 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path TempFolder::Write(const std::string& relative, const std::string& text) const {
+std::filesystem::path TempFolder::Write(const std::string& relative,
+                                        const std::string& text) const {
   const auto file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
   return file;
 }
 
-std::filesystem::path FixturesRoot() { return std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "fixtures"; }
-std::filesystem::path ShippedContentRoot() { return std::filesystem::path(VELMORA_SOURCE_DIR) / "content"; }
+std::filesystem::path FixturesRoot() {
+  return std::filesystem::path(VELMORA_SOURCE_DIR) / "tests" / "fixtures";
+}
+std::filesystem::path ShippedContentRoot() {
+  return std::filesystem::path(VELMORA_SOURCE_DIR) / "content";
+}
 
 TestRuntime::TestRuntime(std::filesystem::path contentRoot)
-    : runtime_(std::make_unique<engine::Runtime>(engine::RuntimeConfig::ForTests(std::move(contentRoot), data_.path()))) {}
+    : runtime_(std::make_unique<engine::Runtime>(
+          engine::RuntimeConfig::ForTests(std::move(contentRoot), data_.path()))) {}
 
 void TestRuntime::Run(double seconds, double dt) {
   const double end = runtime_->time() + seconds - 1e-9;

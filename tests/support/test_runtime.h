@@ -38,7 +38,9 @@ class TestRuntime {
   explicit TestRuntime(std::filesystem::path contentRoot = FixturesRoot());
   engine::Runtime& rt() { return *runtime_; }
   engine::Runtime* operator->() { return runtime_.get(); }
-  engine::MemoryPreferences& prefs() { return static_cast<engine::MemoryPreferences&>(runtime_->prefs()); }
+  engine::MemoryPreferences& prefs() {
+    return static_cast<engine::MemoryPreferences&>(runtime_->prefs());
+  }
   const std::filesystem::path& data() const { return data_.path(); }
   // Runs frames of `dt` seconds until `seconds` of game time have passed.
   void Run(double seconds, double dt = 1.0 / 60.0);

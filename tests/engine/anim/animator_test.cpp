@@ -2,12 +2,13 @@
 // conditions and exit times, events sent to the object's components, and
 // the panel controller on "IsOpen".
 
+#include "engine/anim/animator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -22,9 +23,16 @@ class EventSink : public engine::Component {
   std::vector<std::string> calls;
   bool ReceiveMessage(std::string_view method, const MessageArg& arg) override {
     static constexpr engine::Method<EventSink> kMethods[] = {
-        {"Hit", [](EventSink& s, const MessageArg& a) { s.calls.push_back("Hit:" + engine::ArgToString(a)); }},
-        {"Opened", [](EventSink& s, const MessageArg&) { s.calls.push_back("Opened@" + std::to_string(s.runtime().frameCount())); }},
-        {"Closed", [](EventSink& s, const MessageArg&) { s.calls.push_back("Closed@" + std::to_string(s.runtime().frameCount())); }},
+        {"Hit", [](EventSink& s,
+                   const MessageArg& a) { s.calls.push_back("Hit:" + engine::ArgToString(a)); }},
+        {"Opened",
+         [](EventSink& s, const MessageArg&) {
+           s.calls.push_back("Opened@" + std::to_string(s.runtime().frameCount()));
+         }},
+        {"Closed",
+         [](EventSink& s, const MessageArg&) {
+           s.calls.push_back("Closed@" + std::to_string(s.runtime().frameCount()));
+         }},
         {"Step", [](EventSink& s, const MessageArg&) { s.calls.push_back("Step"); }},
     };
     return engine::Dispatch(*this, kMethods, method, arg);

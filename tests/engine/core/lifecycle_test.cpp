@@ -53,8 +53,8 @@ TEST_F(LifecycleTest, ActiveObjectWakesAtOnceAndStartsOnFirstFrame) {
   o->AddComponent<Recorder>();
   EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
   rt.Frames(2);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
-                                                "r.Update", "r.LateUpdate"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                "r.LateUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsUntilFirstActive) {
@@ -76,7 +76,8 @@ TEST_F(LifecycleTest, ReactivationRunsOnlyEnableAgain) {
   o->SetActive(false);
   o->SetActive(true);
   rt.Frames(1);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesButWakesWithItsObject) {
@@ -89,7 +90,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesButWakesWithItsObject) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake"}));
   r->SetEnabled(true);
   rt.Frames(1);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -119,8 +121,12 @@ TEST_F(LifecycleTest, BatchWakesComponentsAfterTheWholeTreeExists) {
 
 TEST_F(LifecycleTest, ScreenLoadKeepsPersistentObjectsAndRebuilds) {
   int loaded = 0;
-  rt->RegisterScreen("One", 0, [](engine::Runtime& r) { r.CreateObject("OneRoot")->AddComponent<Recorder>("one"); });
-  rt->RegisterScreen("Two", 1, [](engine::Runtime& r) { r.CreateObject("TwoRoot")->AddComponent<Recorder>("two"); });
+  rt->RegisterScreen("One", 0, [](engine::Runtime& r) {
+    r.CreateObject("OneRoot")->AddComponent<Recorder>("one");
+  });
+  rt->RegisterScreen("Two", 1, [](engine::Runtime& r) {
+    r.CreateObject("TwoRoot")->AddComponent<Recorder>("two");
+  });
   rt->AddScreenLoadedListener([&](const std::string&) { ++loaded; });
   GameObject* keeper = rt->CreateObject("Keeper");
   keeper->DontDestroyOnLoad();
@@ -136,8 +142,9 @@ TEST_F(LifecycleTest, ScreenLoadKeepsPersistentObjectsAndRebuilds) {
   EXPECT_EQ(rt->activeScreen(), "Two");
   EXPECT_EQ(rt->activeScreenIndex(), 1);
   EXPECT_EQ(loaded, 2);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"one.Start", "one.Update", "one.LateUpdate", "one.OnDisable", "one.OnDestroy",
-                                                "two.Awake", "two.OnEnable"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"one.Start", "one.Update", "one.LateUpdate", "one.OnDisable",
+                                      "one.OnDestroy", "two.Awake", "two.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, AsyncLoadIsHeldBackUntilAllowed) {

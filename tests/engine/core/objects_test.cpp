@@ -20,7 +20,10 @@ class Receiver : public Component {
   bool ReceiveMessage(std::string_view method, const MessageArg& arg) override {
     static constexpr engine::Method<Receiver> kMethods[] = {
         {"Ping", [](Receiver& self, const MessageArg&) { self.calls.push_back("Ping"); }},
-        {"Take", [](Receiver& self, const MessageArg& a) { self.calls.push_back("Take:" + engine::ArgToString(a)); }},
+        {"Take",
+         [](Receiver& self, const MessageArg& a) {
+           self.calls.push_back("Take:" + engine::ArgToString(a));
+         }},
     };
     return engine::Dispatch(*this, kMethods, method, arg);
   }
@@ -77,7 +80,8 @@ TEST(Objects, SiblingOrderAndReparenting) {
   EXPECT_EQ(b->transform().position(), (engine::Vec3{120, 70, 0}));
   GameObject* q = rt->CreateObject("Q");
   b->SetParent(q);
-  EXPECT_EQ(b->transform().position(), (engine::Vec3{120, 70, 0})) << "reparenting keeps the world position";
+  EXPECT_EQ(b->transform().position(), (engine::Vec3{120, 70, 0}))
+      << "reparenting keeps the world position";
   EXPECT_EQ(q->GetChild(0), b);
   EXPECT_EQ(p->childCount(), 2);
 }
@@ -123,7 +127,8 @@ TEST(Objects, RefBecomesNullWhenTheObjectIsGone) {
   GameObject* o = rt->CreateObject("O");
   engine::Ref<Receiver> r(o->AddComponent<Receiver>());
   GameObject::Destroy(r.get());
-  EXPECT_EQ(o->GetComponent<Receiver>(), nullptr) << "a component being destroyed is no longer found";
+  EXPECT_EQ(o->GetComponent<Receiver>(), nullptr)
+      << "a component being destroyed is no longer found";
   rt.Frames(1);
   EXPECT_FALSE(r);
 }

@@ -55,7 +55,10 @@ class Worker : public Component {
 
   bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override {
     static constexpr engine::Method<Worker> kMethods[] = {
-        {"Later", [](Worker& w, const engine::MessageArg&) { w.trace.push_back("Later@" + std::to_string(w.runtime().frameCount())); }},
+        {"Later",
+         [](Worker& w, const engine::MessageArg&) {
+           w.trace.push_back("Later@" + std::to_string(w.runtime().frameCount()));
+         }},
     };
     return engine::Dispatch(*this, kMethods, method, arg);
   }
@@ -144,7 +147,8 @@ TEST_F(RoutinesTest, AwaitingARoutineRunsItAsANestedStep) {
   w->StartRoutine("O", w->Outer());
   EXPECT_EQ(w->trace, (std::vector<std::string>{"outer:begin", "inner:begin"}));
   rt.Frames(1);
-  EXPECT_EQ(w->trace, (std::vector<std::string>{"outer:begin", "inner:begin", "inner:end", "outer:after-inner"}));
+  EXPECT_EQ(w->trace, (std::vector<std::string>{"outer:begin", "inner:begin", "inner:end",
+                                                "outer:after-inner"}));
   EXPECT_FALSE(w->IsRoutineRunning("O"));
 }
 
@@ -165,7 +169,8 @@ TEST_F(RoutinesTest, ConditionsAndEndOfFrame) {
 TEST_F(RoutinesTest, ARoutineMayRestartItselfByName) {
   w->StartRoutine("Self", w->RestartsItself());
   rt.Frames(2);
-  EXPECT_EQ(w->trace, (std::vector<std::string>{"self", "self", "after-restart", "self", "after-restart"}));
+  EXPECT_EQ(w->trace,
+            (std::vector<std::string>{"self", "self", "after-restart", "self", "after-restart"}));
   EXPECT_TRUE(w->IsRoutineRunning("Self"));
 }
 

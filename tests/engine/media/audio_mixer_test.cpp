@@ -1,6 +1,7 @@
+#include "engine/media/audio_mixer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/media/audio_mixer.h"
 #include "tests/support/test_runtime.h"
 
 namespace {

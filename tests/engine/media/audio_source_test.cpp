@@ -1,9 +1,10 @@
+#include "engine/media/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_mixer.h"
-#include "engine/media/audio_source.h"
 #include "engine/media/vibration.h"
 #include "engine/platform/resources.h"
 #include "tests/support/test_runtime.h"
@@ -114,9 +115,11 @@ TEST(AudioClipTest, ShippedFilesHaveAPathAndMissingOnesAreSilentButNamed) {
   // 8000 bytes a second, 4000 bytes of data: half a second.
   std::string wav = "RIFF____WAVEfmt ";
   auto le32 = [](std::uint32_t v) {
-    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
+                       char(v >> 24)};
   };
-  wav += le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) + std::string("\x01\x00\x08\x00", 4);
+  wav += le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) +
+         std::string("\x01\x00\x08\x00", 4);
   wav += "data" + le32(4000) + std::string(4000, '\0');
   content.Write("Velmora/Audio/MainTheme.wav", wav);
   content.Write("Velmora/Audio/Cabin.ogg", "OggS");
@@ -143,8 +146,9 @@ TEST(AudioClipTest, ShippedFilesHaveAPathAndMissingOnesAreSilentButNamed) {
 
 TEST(AudioClipTest, WaveLengthRejectsBrokenHeaders) {
   EXPECT_EQ(engine::WaveLength(""), 0);
-  EXPECT_EQ(engine::WaveLength("RIFF\xff\xff\xff\xffWAVEdata\xff\xff\xff\xff"), 0);  // no format chunk
-  EXPECT_EQ(engine::WaveLength("RIFF____WAVEfmt \xff\xff\xff\xff"), 0);             // chunk runs off the end
+  EXPECT_EQ(engine::WaveLength("RIFF\xff\xff\xff\xffWAVEdata\xff\xff\xff\xff"),
+            0);                                                          // no format chunk
+  EXPECT_EQ(engine::WaveLength("RIFF____WAVEfmt \xff\xff\xff\xff"), 0);  // chunk runs off the end
 }
 
 TEST(VibrationTest, KeepsARecordOfRequests) {

@@ -30,7 +30,8 @@ TEST_F(ParticleSystemTest, PlaysOnAwakeAndLoopsForever) {
   EXPECT_NEAR(p->particleCount(), 50, 1);  // 10 a second, each living 5 s
 }
 
-TEST_F(ParticleSystemTest, ACycleThatDoesNotLoopEndsEmissionAfterItsDurationAndStopsWhenTheParticlesDie) {
+TEST_F(ParticleSystemTest,
+       ACycleThatDoesNotLoopEndsEmissionAfterItsDurationAndStopsWhenTheParticlesDie) {
   auto* p = Make();
   p->loop = false;
   p->duration = 1.0;

@@ -2,9 +2,10 @@
 // asks for its own copy; visibility follows the enabled flag and the
 // hierarchy.
 
+#include "engine/media/renderer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/media/renderer.h"
 #include "tests/support/test_runtime.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Resources: extension lookup, and refusal of paths that would leave the
 // content root.
 
+#include "engine/platform/resources.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/media/sprite.h"
-#include "engine/platform/resources.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -31,7 +32,8 @@ TEST(Resources, PathsThatLeaveTheRootAreRefusedAndLogged) {
   root.Write("content/Velmora/ok.xml", "<ok/>");
   root.Write("outside.xml", "<secret/>");
   Resources res(root.path() / "content");
-  const char* bad[] = {"../outside", "Velmora/../../outside", "/etc/passwd", "Velmora\\..\\x", "Velmora//ok", ""};
+  const char* bad[] = {"../outside",     "Velmora/../../outside", "/etc/passwd",
+                       "Velmora\\..\\x", "Velmora//ok",           ""};
   for (const char* path : bad) {
     engine::LogCapture log;
     EXPECT_FALSE(res.LoadText(path).has_value()) << path;
@@ -45,9 +47,10 @@ TEST(Resources, PathsThatLeaveTheRootAreRefusedAndLogged) {
 
 TEST(Resources, SpriteSheetsNameTheirSpritesAndFallBackToPlaceholders) {
   TempFolder root;
-  root.Write("Velmora/Texture/actor_0.xml",
-             "<spriteSheet picture='actor_0.png'><sprite name='Me_Smile' x='0' y='0' w='10' h='20'/>"
-             "<sprite name='Me_Sad'/></spriteSheet>");
+  root.Write(
+      "Velmora/Texture/actor_0.xml",
+      "<spriteSheet picture='actor_0.png'><sprite name='Me_Smile' x='0' y='0' w='10' h='20'/>"
+      "<sprite name='Me_Sad'/></spriteSheet>");
   Resources res(root.path());
   auto sprites = engine::LoadAllSprites(res, "Velmora/Texture/actor_0");
   ASSERT_EQ(sprites.size(), 2u);

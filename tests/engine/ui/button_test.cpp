@@ -2,12 +2,13 @@
 // press runs only when a tap could (active, enabled, interactable, not in a
 // closed canvas group, touch input on).
 
+#include "engine/ui/button.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/support/test_runtime.h"
 
@@ -26,7 +27,9 @@ struct ButtonFixture : ::testing::Test {
   Button* button = object->AddComponent<Button>();
   int clicks = 0;
 
-  void SetUp() override { button->onClick.AddListener([this] { ++clicks; }); }
+  void SetUp() override {
+    button->onClick.AddListener([this] { ++clicks; });
+  }
 };
 
 TEST_F(ButtonFixture, ListenersRunInOrderAndOffOnesAreSkipped) {
