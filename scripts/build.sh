@@ -7,6 +7,6 @@ bash "$root/scripts/setup.sh"
 build="${VELMORA_BUILD_DIR:-$root/build}"
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake -S "$root" -B "$build" -G Ninja -DVELMORA_WERROR="$werror" >/dev/null
 cmake --build "$build" --parallel "$jobs" "$@"

@@ -4,6 +4,6 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMORA_BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cd "$build"
 ctest --output-on-failure --parallel "$jobs" "$@"
