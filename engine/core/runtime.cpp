@@ -43,6 +43,8 @@ Runtime::Runtime(RuntimeConfig config) : random_(config.seed) {
 }
 
 Runtime::~Runtime() {
+  // A batch still open would end on a freed Runtime.
+  assert(batchDepth_ == 0 && "an ActivationBatch outlives its Runtime");
   // Tear the trees down with their OnDisable/OnDestroy steps while the
   // services still exist.
   for (auto* roots : {&screenRoots_, &persistentRoots_}) {
@@ -70,6 +72,10 @@ ActivityHandle Runtime::AcquireNativeActivity() const { return ActivityHandle(na
 // ---- Frame -------------------------------------------------------------------
 
 void Runtime::Step(double dt) {
+  // A frame run from inside a frame would resume routines that are running
+  // and destroy objects whose methods are on the stack.
+  assert(!inFrame_ && "Step called from inside a frame");
+  inFrame_ = true;
   if (dt < 0) dt = 0;
   ++frame_;
   unscaledDeltaTime_ = dt;
@@ -124,6 +130,7 @@ void Runtime::Step(double dt) {
     }
     std::erase_if(asyncLoads_, [](const auto& l) { return l->isDone; });
   }
+  inFrame_ = false;
 }
 
 void Runtime::CollectComponents(std::vector<Component*>& out) const {
@@ -570,6 +577,9 @@ void Runtime::DoScreenLoad(const std::string& name) {
   auto it = std::find_if(screens_.begin(), screens_.end(),
                          [&](const auto& s) { return s.first == name; });
   if (it == screens_.end()) return;
+  // A load from inside a screen build would destroy the tree being built.
+  assert(!buildingScreen_ && "screen loaded while a screen is being built");
+  buildingScreen_ = true;
   while (!screenRoots_.empty()) DestroyNow(screenRoots_.back().get());
   RunDestroys();
   PruneExpired(pendingActivation_);
@@ -580,6 +590,7 @@ void Runtime::DoScreenLoad(const std::string& name) {
     ScreenBuilder builder = it->second.builder;  // the builder may register screens
     if (builder) builder(*this);
   }
+  buildingScreen_ = false;
   auto listeners = screenListeners_;
   for (auto& [id, fn] : listeners) fn(name);
 }

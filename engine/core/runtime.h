@@ -227,6 +227,8 @@ class Runtime {
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   int batchDepth_ = 0;
+  bool inFrame_ = false;         // inside Step
+  bool buildingScreen_ = false;  // inside DoScreenLoad, up to the listeners
   std::vector<Ref<Component>> pendingActivation_;
 
   // Routines and calls.
