@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -34,12 +35,70 @@ float NormalizedOf(const AnimatorState& s, float time) {
 
 void Animator::SetController(ControllerPtr controller) {
   controller_ = std::move(controller);
+  MakeBindings();
   Rebind();
+}
+
+void Animator::MakeBindings() {
+  std::vector<TrackBinding> previous = std::move(bindings_);
+  bindings_.clear();
+  trackSlots_.clear();
+  targetsBound_ = false;
+  if (!controller_) return;
+  auto slotOf = [&](const AnimationTrack& t) {
+    for (size_t i = 0; i < bindings_.size(); ++i)
+      if (bindings_[i].path() == t.path && bindings_[i].property() == t.property)
+        return static_cast<int>(i);
+    // A property the previous controller drove keeps the value it returns to.
+    auto kept = std::find_if(previous.begin(), previous.end(), [&](const TrackBinding& b) {
+      return b.path() == t.path && b.property() == t.property;
+    });
+    bindings_.push_back(kept != previous.end() ? *kept : TrackBinding(t.path, t.property));
+    return static_cast<int>(bindings_.size() - 1);
+  };
+  for (const auto& layer : controller_->layers) {
+    auto& states = trackSlots_.emplace_back();
+    for (const auto& state : layer.states) {
+      auto& slots = states.emplace_back();
+      for (const auto& track : state.tracks) slots.push_back(slotOf(track));
+    }
+  }
+  poseValues_.assign(bindings_.size(), 0);
+  poseSprites_.assign(bindings_.size(), nullptr);
+}
+
+void Animator::BindTargets() {
+  targetsBound_ = true;
+  if (!gameObject()) return;
+  for (TrackBinding& b : bindings_) {
+    if (b.bound()) continue;
+    if (!b.Bind(*gameObject())) {
+      LogWarning("Animator: no " + std::string(TrackPropertyName(b.property())) +
+                 " to animate at '" + (b.path().empty() ? std::string(".") : b.path()) + "' (" +
+                 gameObjectName() + ")");
+      continue;
+    }
+    if (!b.hasDefault) {
+      b.defaultValue = b.Read();
+      b.defaultSprite = b.ReadSprite();
+      b.hasDefault = true;
+    }
+  }
+  for (size_t i = 0; i < layers_.size(); ++i) CaptureEntry(i);
+}
+
+void Animator::CaptureEntry(size_t layerIndex) {
+  LayerRuntime& run = layers_[layerIndex];
+  run.entry.clear();
+  if (run.state < 0 || layerIndex >= trackSlots_.size()) return;
+  for (int slot : trackSlots_[layerIndex][static_cast<size_t>(run.state)])
+    run.entry.push_back(bindings_[static_cast<size_t>(slot)].Read());
 }
 
 void Animator::Rebind() {
   values_.clear();
   layers_.clear();
+  targetsBound_ = false;  // targets are found again (and entry values taken) on the next pose
   if (!controller_) return;
   for (const auto& p : controller_->parameters)
     values_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue);
@@ -161,8 +220,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     const AnimatorLayer& l = controller_->layers[static_cast<size_t>(i)];
     const int s = l.StateIndex(state);
     if (s < 0) continue;
-    Enter(layers_[static_cast<size_t>(i)], s,
-          normalizedTime * l.states[static_cast<size_t>(s)].length);
+    Enter(static_cast<size_t>(i), s, normalizedTime * l.states[static_cast<size_t>(s)].length);
     return;
   }
   LogWarning("Animator.Play: no state '" + std::string(state) + "'" +
@@ -199,10 +257,12 @@ float Animator::GetStateTime(int layer) const {
 
 // ---- Stepping ------------------------------------------------------------------
 
-void Animator::Enter(LayerRuntime& run, int state, float time) {
+void Animator::Enter(size_t layerIndex, int state, float time) {
+  LayerRuntime& run = layers_[layerIndex];
   run.state = state;
   run.time = time;
   run.entered = true;
+  if (targetsBound_) CaptureEntry(layerIndex);
 }
 
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {
@@ -254,6 +314,48 @@ void Animator::AnimationStep(double dt) {
     StepLayer(i, static_cast<float>(dt) * speed);
     if (controller_ != keep) return;
   }
+  ApplyPose();
+}
+
+void Animator::ApplyPose() {
+  if (!controller_ || bindings_.empty() || !gameObject()) return;
+  if (!targetsBound_) BindTargets();
+  for (size_t b = 0; b < bindings_.size(); ++b) {
+    poseValues_[b] = bindings_[b].defaultValue;
+    poseSprites_[b] = &bindings_[b].defaultSprite;
+  }
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    const LayerRuntime& run = layers_[l];
+    const float weight = std::min(run.weight, 1.0f);
+    if (weight <= 0 || run.state < 0) continue;
+    const AnimatorState& state = controller_->layers[l].states[static_cast<size_t>(run.state)];
+    if (state.tracks.empty()) continue;
+    float time = run.time;
+    if (state.loop && state.length > 0) time = std::fmod(time, state.length);
+    const std::vector<int>& slots = trackSlots_[l][static_cast<size_t>(run.state)];
+    for (size_t k = 0; k < state.tracks.size(); ++k) {
+      const AnimationTrack& track = state.tracks[k];
+      const auto b = static_cast<size_t>(slots[k]);
+      if (track.property == TrackProperty::Sprite) {
+        if (weight >= 0.5f) poseSprites_[b] = &track.SampleSprite(time);
+        continue;
+      }
+      const float entry = k < run.entry.size() ? run.entry[k] : bindings_[b].defaultValue;
+      const float value = track.Sample(time, entry);
+      if (IsNumeric(track.property))
+        poseValues_[b] += (value - poseValues_[b]) * weight;
+      else if (weight >= 0.5f)
+        poseValues_[b] = value;
+    }
+  }
+  for (size_t b = 0; b < bindings_.size(); ++b) {
+    TrackBinding& binding = bindings_[b];
+    if (!binding.bound()) continue;
+    if (binding.property() == TrackProperty::Sprite)
+      binding.WriteSprite(*poseSprites_[b]);
+    else
+      binding.Write(poseValues_[b]);
+  }
 }
 
 void Animator::StepLayer(size_t layerIndex, float dt) {
@@ -271,7 +373,7 @@ void Animator::StepLayer(size_t layerIndex, float dt) {
           if (p && p->type == AnimatorParameterType::Trigger)
             values_[static_cast<size_t>(p - keep->parameters.data())] = 0;
         }
-        Enter(run, layer.StateIndex(t->to), 0);
+        Enter(layerIndex, layer.StateIndex(t->to), 0);
         continue;
       }
     }

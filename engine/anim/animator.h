@@ -18,12 +18,23 @@
 // - Play() switches at once; the entered state's time-0 events fire on the
 //   next step.
 // - Unknown parameters, layers and states: a warning, and nothing changes.
+//
+// Tracks (what states show, animation_track.h): after its layers advance,
+// the animator writes every property that a track of its controller names.
+// A property starts from the value it had when the animator first bound it;
+// each layer in order whose weight is above 0 and whose current state has
+// a track for it then overrides it (numbers blend by the layer's weight,
+// active flags and sprites switch at weights of 0.5 and above). So a
+// property goes back to its bound value as soon as no playing state
+// animates it, and a component should not drive a property that a track
+// drives. Looping states wrap their tracks; others hold the last key.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/track_binding.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -31,7 +42,10 @@ namespace engine {
 class Animator : public Component {
  public:
   Animator() = default;
-  explicit Animator(ControllerPtr controller) : controller_(std::move(controller)) { Rebind(); }
+  explicit Animator(ControllerPtr controller) : controller_(std::move(controller)) {
+    MakeBindings();
+    Rebind();
+  }
 
   // ---- Controller ------------------------------------------------------------
   void SetController(ControllerPtr controller);
@@ -67,6 +81,11 @@ class Animator : public Component {
   float GetNormalizedTime(int layer = 0) const;  // grows past 1 for a state that does not loop
   float GetStateTime(int layer = 0) const;       // seconds in the current state
 
+  // ---- Tracks ------------------------------------------------------------------
+  // Writes what the current states show at once (the animation phase of
+  // every frame does it too): for a pose right after building.
+  void ApplyPose();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -77,15 +96,19 @@ class Animator : public Component {
     float weight = 1;
     int state = -1;
     float time = 0;
-    bool entered = true;  // time-0 events still to fire
+    bool entered = true;       // time-0 events still to fire
+    std::vector<float> entry;  // per track of the state: the value at entry
   };
 
   void Rebind();
+  void MakeBindings();
+  void BindTargets();
+  void CaptureEntry(size_t layerIndex);
   int ParameterIndex(std::string_view name, AnimatorParameterType type, const char* action) const;
   bool ConditionHolds(const AnimatorCondition& c) const;
   const AnimatorTransition* FindTransition(const AnimatorLayer& layer,
                                            const LayerRuntime& run) const;
-  void Enter(LayerRuntime& run, int state, float time);
+  void Enter(size_t layerIndex, int state, float time);
   void StepLayer(size_t layerIndex, float dt);
   void FireEvents(const AnimatorState& state, float from, float to, bool includeStart,
                   size_t layerIndex);
@@ -94,6 +117,12 @@ class Animator : public Component {
   ControllerPtr controller_;
   std::vector<float> values_;  // parallel to controller_->parameters
   std::vector<LayerRuntime> layers_;
+  std::vector<TrackBinding> bindings_;
+  // [layer][state][track] -> index into bindings_ (-1: not bound).
+  std::vector<std::vector<std::vector<int>>> trackSlots_;
+  bool targetsBound_ = false;
+  std::vector<float> poseValues_;  // scratch of ApplyPose, parallel to bindings_
+  std::vector<const SpritePtr*> poseSprites_;
   bool everEnabled_ = false;
   bool wasDisabled_ = false;
 };

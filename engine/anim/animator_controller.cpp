@@ -7,6 +7,23 @@ AnimatorState& AnimatorState::AddEvent(float eventTime, std::string method, Mess
   return *this;
 }
 
+AnimationTrack& AnimatorState::AddTrack(TrackProperty property, std::string path) {
+  AnimationTrack t;
+  t.path = std::move(path);
+  t.property = property;
+  tracks.push_back(std::move(t));
+  return tracks.back();
+}
+
+AnimatorState& AnimatorState::AddScale(std::vector<std::pair<float, float>> keys,
+                                       const std::string& path) {
+  for (TrackProperty axis : {TrackProperty::ScaleX, TrackProperty::ScaleY}) {
+    AnimationTrack& t = AddTrack(axis, path);
+    for (const auto& [time, value] : keys) t.Key(time, value);
+  }
+  return *this;
+}
+
 namespace {
 AnimatorTransition& AddCondition(AnimatorTransition& t, std::string parameter,
                                  AnimatorCondition::Mode mode, float threshold) {
@@ -110,17 +127,48 @@ int AnimatorController::LayerIndex(std::string_view layerName) const {
   return -1;
 }
 
+namespace {
+
+// Opening: closed pose to open pose; closing: from where it is to the closed
+// pose; the closed state holds the closed pose.
+void AddLookTracks(AnimatorState& closed, AnimatorState& open, AnimatorState& close,
+                   const OpenCloseLook& look) {
+  auto add = [&](TrackProperty property, float closedValue, float openValue) {
+    if (closedValue < 0 || openValue < 0) return;
+    AnimationTrack& opening = open.AddTrack(property);
+    if (look.holdClosedPose)
+      opening.KeyFromEntry(0);
+    else
+      opening.Key(0, closedValue);
+    opening.Key(open.length, openValue);
+    close.AddTrack(property).KeyFromEntry(0).Key(close.length, closedValue);
+    if (look.holdClosedPose) closed.AddTrack(property).Key(0, closedValue);
+  };
+  add(TrackProperty::Alpha, look.closedAlpha, look.openAlpha);
+  add(TrackProperty::ScaleX, look.closedScale, look.openScale);
+  add(TrackProperty::ScaleY, look.closedScale, look.openScale);
+}
+
+}  // namespace
+
 ControllerPtr MakeOpenCloseController(const OpenCloseOptions& options) {
   auto c = std::make_shared<AnimatorController>("OpenClose");
   c->AddBool(std::string(kIsOpen));
   AnimatorLayer& base = c->AddLayer("Base Layer");
   base.AddState("Closed");
-  AnimatorState& open = base.AddState("Open", options.openDuration);
+  base.AddState("Open", options.openDuration);
+  base.AddState("Close", options.closeDuration);
+  // References taken after the last AddState: the list no longer grows.
+  AnimatorState& closed = base.states[0];
+  AnimatorState& open = base.states[1];
+  AnimatorState& close = base.states[2];
+  for (const AnimationEvent& e : options.openEvents) open.AddEvent(e.time, e.method, e.arg);
   if (!options.openEndEvent.empty())
     open.AddEvent(open.length, options.openEndEvent, options.openEndArg);
-  AnimatorState& close = base.AddState("Close", options.closeDuration);
+  for (const AnimationEvent& e : options.closeEvents) close.AddEvent(e.time, e.method, e.arg);
   if (!options.closeEndEvent.empty())
     close.AddEvent(close.length, options.closeEndEvent, options.closeEndArg);
+  AddLookTracks(closed, open, close, options.look);
   base.AddTransition("Closed", "Open").When(std::string(kIsOpen));
   base.AddTransition("Close", "Open").When(std::string(kIsOpen));
   base.AddTransition("Open", "Close").WhenNot(std::string(kIsOpen));

@@ -22,8 +22,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/animation_track.h"
 #include "engine/core/message.h"
 
 namespace engine {
@@ -58,8 +60,13 @@ struct AnimatorState {
   bool loop = false;
   float speed = 1;
   std::vector<AnimationEvent> events;
+  // What the state shows (see animation_track.h).
+  std::vector<AnimationTrack> tracks;
 
   AnimatorState& AddEvent(float time, std::string method, MessageArg arg = {});
+  AnimationTrack& AddTrack(TrackProperty property, std::string path = {});
+  // Both scale axes through the same keys: (time, scale) pairs.
+  AnimatorState& AddScale(std::vector<std::pair<float, float>> keys, const std::string& path = {});
 };
 
 struct AnimatorTransition {
@@ -117,7 +124,35 @@ using ControllerPtr = std::shared_ptr<const AnimatorController>;
 // "Open" when IsOpen turns true (lasts openDuration, then holds) → "Close"
 // when it turns false (lasts closeDuration) → "Closed" at its end. Opening
 // while closing goes straight back to "Open". The end events, when named,
-// fire when "Open" / "Close" reach their full duration.
+// fire when "Open" / "Close" reach their full duration; the event lists add
+// events at any time of either clip.
+//
+// The look says what the clips show: opening goes from the closed pose to
+// the open pose, closing from wherever it is back to the closed pose, and
+// "Closed" holds the closed pose (unless holdClosedPose is off: then a
+// closed object shows its own look and only the opening animates, a pop).
+// A value below 0 leaves that property alone.
+struct OpenCloseLook {
+  float closedAlpha = -1;
+  float openAlpha = -1;
+  float closedScale = -1;
+  float openScale = -1;
+  bool holdClosedPose = true;
+
+  // Nothing visible changes.
+  static OpenCloseLook Still() { return {}; }
+  // Grows from nothing; closed means hidden.
+  static OpenCloseLook Grow() { return {-1, -1, 0, 1, true}; }
+  // Fades in; closed means transparent.
+  static OpenCloseLook Fade() { return {0, 1, -1, -1, true}; }
+  // Fades in while growing from 80 %.
+  static OpenCloseLook FadeAndGrow() { return {0, 1, 0.8f, 1, true}; }
+  // A cover: opaque while closed, fading away as it opens.
+  static OpenCloseLook Cover() { return {1, 0, -1, -1, true}; }
+  // Pops from 60 % when it opens; otherwise its own look.
+  static OpenCloseLook Pop() { return {-1, -1, 0.6f, 1, false}; }
+};
+
 struct OpenCloseOptions {
   float openDuration = 0.25f;
   float closeDuration = 0.25f;
@@ -125,6 +160,9 @@ struct OpenCloseOptions {
   MessageArg openEndArg;
   std::string closeEndEvent;
   MessageArg closeEndArg;
+  std::vector<AnimationEvent> openEvents;
+  std::vector<AnimationEvent> closeEvents;
+  OpenCloseLook look;
 };
 
 inline constexpr std::string_view kIsOpen = "IsOpen";

@@ -1,6 +1,7 @@
 #include "engine/media/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -9,6 +10,21 @@ namespace engine {
 
 void Camera::SetFieldOfView(float degrees) {
   fieldOfView = std::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
+}
+
+float Camera::OneToOneDistance(float fov) {
+  constexpr float kDegrees = 3.14159265358979f / 180.0f;
+  return kHalfCanvasHeight / kPixelsPerUnit /
+         std::tan(std::clamp(fov, kMinFieldOfView, kMaxFieldOfView) * kDegrees / 2);
+}
+
+float Camera::PixelsPerUnitAt(float distance) const {
+  constexpr float kDegrees = 3.14159265358979f / 180.0f;
+  if (orthographic) return orthographicSize > 0 ? kHalfCanvasHeight / orthographicSize : 0;
+  if (distance <= nearClipPlane || distance >= farClipPlane) return 0;
+  return kHalfCanvasHeight /
+         (distance *
+          std::tan(std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView) * kDegrees / 2));
 }
 
 Vec3 Camera::position() const { return transform().position(); }

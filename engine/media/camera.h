@@ -1,7 +1,16 @@
 #pragma once
 // Camera: what a view looks at. Its position is its object's transform; a
 // perspective camera has a vertical field of view in degrees, an
-// orthographic one a half height. A camera with a target texture draws into
+// orthographic one a half height. A camera looks along +z at the stage
+// plane z = 0.
+//
+// Stage units: the stage is measured in world units of kPixelsPerUnit
+// reference pixels. A perspective camera at distance OneToOneDistance(fov)
+// from the plane (60 degrees: 16.63 units) maps it one to one onto the
+// 1080 x 1920 reference canvas, the camera's x and y at the canvas centre;
+// nearer, or with a narrower view, the stage grows. Character prefabs are
+// authored in reference pixels, so a stage slot scales them by
+// 1 / kPixelsPerUnit. A camera with a target texture draws into
 // that texture instead of the screen. The component's enabled flag says
 // whether it renders; front ends draw through the enabled cameras in
 // increasing depth.
@@ -38,6 +47,15 @@ class Camera : public Component {
   // The enabled camera of lowest depth, preferring one named or tagged
   // "MainCamera"; null when none renders.
   static Camera* main();
+
+  static constexpr float kPixelsPerUnit = 100;
+  // Half the reference canvas height, in reference pixels.
+  static constexpr float kHalfCanvasHeight = 960;
+  // The distance at which a view of `fieldOfView` degrees shows the stage
+  // at one reference pixel per pixel of the canvas.
+  static float OneToOneDistance(float fieldOfView);
+  // Reference pixels per stage unit at `distance` in front of the camera.
+  float PixelsPerUnitAt(float distance) const;
 
   static constexpr float kMinFieldOfView = 1e-5f;
   static constexpr float kMaxFieldOfView = 179;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/open_close.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/particle_system.h"
@@ -44,8 +45,7 @@ engine::Animator* AnimatorOf(engine::GameObject* object) {
 // Closes an object that has an open/close animation; objects without one
 // (the text holder, plain props) are left alone rather than logged each line.
 void CloseIfAnimated(engine::GameObject* object) {
-  if (engine::Animator* animator = AnimatorOf(object))
-    MenuManager::PlayStopSingleAnimaton(animator);
+  if (engine::Animator* animator = AnimatorOf(object)) engine::ClosePanel(animator);
 }
 
 void Trigger(engine::GameObject* object, std::string_view trigger) {
@@ -200,7 +200,7 @@ void ActorManager::ShowCanvasActor(const std::string& key, engine::GameObject& o
     if (engine::Animator* camera = AnimatorOf(actorCamera.get()))
       camera->SetTrigger(std::string(kCameraTriggerPrefix) + std::string(move));
   }
-  const bool opening = AnimatorOf(&object) && MenuManager::PlayOpenSingleAnimaton(&object);
+  const bool opening = AnimatorOf(&object) && engine::OpenPanel(&object);
   if (!opening) StartTextNow();
 }
 
@@ -519,7 +519,7 @@ void ActorManager::AnimationActor(engine::GameObject* currActor) {
     }
   } else if (value == "Phone") {
     if (Contains(name, "Phone") && phone) {
-      MenuManager::PlayOpenSingleAnimaton(phone);
+      engine::OpenPanel(phone);
       done = true;
     }
   } else if (value == "LaylaMaramaOn" || value == "LaylaMaramaOff") {
@@ -696,7 +696,7 @@ void ActorManager::FlowerAnimation() {
 
 engine::Routine ActorManager::Test() {
   co_await engine::WaitForSeconds(0.01);
-  if (TextBox* box = FindTextBox()) MenuManager::PlayOpenSingleAnimaton(box->gameObject());
+  if (TextBox* box = FindTextBox()) engine::OpenPanel(box->gameObject());
 }
 
 // ---- Messages -----------------------------------------------------------------------------

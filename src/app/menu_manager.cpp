@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/open_close.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "src/state/general_global_variables.h"
@@ -18,37 +19,21 @@ bool Usable(Animator* animator, const char* operation) {
   return false;
 }
 
-Animator* AnimatorOf(engine::GameObject* object) {
-  return object ? object->GetComponent<Animator>() : nullptr;
-}
-
 }  // namespace
 
-bool MenuManager::PlayOpenSingleAnimaton(Animator* animator) {
-  if (!Usable(animator, "PlayOpenSingleAnimaton")) return false;
-  if (animator->GetBool(kIsOpen)) return false;
-  animator->SetBool(kIsOpen, true);
-  return true;
-}
+bool MenuManager::PlayOpenSingleAnimaton(Animator* animator) { return engine::OpenPanel(animator); }
 
 bool MenuManager::PlayOpenSingleAnimaton(engine::GameObject* object) {
-  return PlayOpenSingleAnimaton(AnimatorOf(object));
+  return engine::OpenPanel(object);
 }
 
 void MenuManager::PlayOpenSingleAnimatonReal(Animator* animator) {
-  if (!Usable(animator, "PlayOpenSingleAnimatonReal")) return;
-  if (!animator->gameObject()->activeSelf()) animator->gameObject()->SetActive(true);
-  animator->SetBool(kIsOpen, true);
+  engine::ShowAndOpenPanel(animator);
 }
 
-void MenuManager::PlayStopSingleAnimaton(Animator* animator) {
-  if (!Usable(animator, "PlayStopSingleAnimaton")) return;
-  animator->SetBool(kIsOpen, false);
-}
+void MenuManager::PlayStopSingleAnimaton(Animator* animator) { engine::ClosePanel(animator); }
 
-void MenuManager::PlayStopSingleAnimaton(engine::GameObject* object) {
-  PlayStopSingleAnimaton(AnimatorOf(object));
-}
+void MenuManager::PlayStopSingleAnimaton(engine::GameObject* object) { engine::ClosePanel(object); }
 
 void MenuManager::PlayOpenSingleAnimatonTrigger(Animator* animator) {
   if (!Usable(animator, "PlayOpenSingleAnimatonTrigger")) return;

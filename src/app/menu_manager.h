@@ -3,9 +3,10 @@
 // animation state machines (the bool "IsOpen"). It sits on every screen's
 // "Canvas"; the gameplay components find it there.
 //
-// The single-panel helpers are static: they only touch the animator they are
-// given, so they also work when a screen has no MenuManager. A null animator
-// (a panel without one) is logged once per call and changes nothing.
+// The single-panel helpers are static and are the engine's open/close
+// helpers (engine/anim/open_close.h) under the menu's names: they only touch
+// the animator they are given, so they also work when a screen has no
+// MenuManager. Game code outside the menus calls the engine's directly.
 //
 // The panel menus of the shell (ShowMenu, the Menu panel component, the
 // disabled objects) belong to the menus of the main screens and are not

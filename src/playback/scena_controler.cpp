@@ -1,6 +1,7 @@
 #include "src/playback/scena_controler.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/open_close.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -135,7 +136,7 @@ void ScenaControler::CloseCover() {
     CompleteRequest(GlobalVariables::isNextScene);
     return;
   }
-  MenuManager::PlayStopSingleAnimaton(cover);
+  engine::ClosePanel(cover);
 }
 
 void ScenaControler::OpenCover() {
@@ -228,7 +229,7 @@ void ScenaControler::ShowInsertName() {
   if (_menuManager)
     _menuManager->PlayOpenAnimation(AnimatorOf(panel));
   else
-    MenuManager::PlayOpenSingleAnimatonReal(AnimatorOf(panel));
+    engine::ShowAndOpenPanel(AnimatorOf(panel));
 }
 
 void ScenaControler::SetScrollChapters() {

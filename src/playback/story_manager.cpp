@@ -1,6 +1,7 @@
 #include "src/playback/story_manager.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/open_close.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -187,7 +188,7 @@ void StoryManager::OpenChoicePanel(bool quest) {
     return;
   }
   if (!quest) choiceserTextHolder = panel->Find("TextHolder/PositionTexBox", true);
-  MenuManager::PlayOpenSingleAnimaton(panel);
+  engine::OpenPanel(panel);
 
   SetTextBoxNextButton(false);
   if (_textBox) _textBox->_line.reset();
@@ -293,13 +294,13 @@ void StoryManager::ConfirmChoseAnswer() {
 }
 
 void StoryManager::CloseChoicePanel(engine::GameObject* panel) {
-  if (panel) MenuManager::PlayStopSingleAnimaton(panel);
+  if (panel) engine::ClosePanel(panel);
 }
 
 void StoryManager::AnswerAnimation(int i) {
   if (i < 0 || i >= static_cast<int>(listBtnAnswers.size())) return;
   engine::GameObject* button = listBtnAnswers[static_cast<std::size_t>(i)].get();
-  if (button && button->activeSelf()) MenuManager::PlayOpenSingleAnimaton(button);
+  if (button && button->activeSelf()) engine::OpenPanel(button);
 }
 
 engine::Routine StoryManager::AnswerAnimation() {
@@ -308,8 +309,7 @@ engine::Routine StoryManager::AnswerAnimation() {
     engine::GameObject* button = listBtnAnswers[i].get();
     if (!button || !button->activeSelf()) continue;
     co_await engine::WaitForSeconds{0.5};
-    if (engine::GameObject* still = listBtnAnswers[i].get())
-      MenuManager::PlayOpenSingleAnimaton(still);
+    if (engine::GameObject* still = listBtnAnswers[i].get()) engine::OpenPanel(still);
   }
 }
 

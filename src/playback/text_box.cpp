@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/open_close.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -217,7 +218,7 @@ void TextBox::SetPosition(engine::GameObject* actor) {
   ShowArrow(false);
   transform().SetAnchoredPosition({0, 0});
 
-  if (MenuManager::PlayOpenSingleAnimaton(gameObject())) {
+  if (engine::OpenPanel(gameObject())) {
     SetColor();  // the opening animation ends with AnimScaleFinish
   } else {
     AnimScaleFinish();

@@ -248,7 +248,9 @@ GameObject* ActorPrefabs::BuildMe(GameObject* parent) {
   skinControl->shades = {shadeL, shadeR};
 
   // Animation and control.
-  me->AddComponent<engine::Animator>(rig::MakeActorController(RigEmotions("Me"), false));
+  me->AddComponent<engine::Animator>(rig::MakeActorController(
+      RigEmotions("Me"), false,
+      {"SpriteMeshes/Head/SPRITE_Me_Face", "SpriteMeshes/Head/SPRITE_Me_Lips"}));
   auto* control = me->AddComponent<ActorControl>();
   control->actorClothesControl = clothes;
   control->skinControl = skinControl;

@@ -11,10 +11,12 @@ namespace {
 std::string g_sheet;
 std::vector<engine::SpritePtr> g_sprites;
 
-engine::SpritePtr SpriteFor(const std::string& name) {
-  for (const auto& s : g_sprites)
-    if (s && s->name == name) return s;
-  return engine::Sprite::Placeholder(name);
+engine::SpritePtr SpriteFor(const std::string& name) { return SheetSprite(name); }
+
+// The last segment of a path: the piece's (and its sprite's) name.
+std::string PieceName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 engine::GameObject* Placed(engine::GameObject* parent, std::string name, engine::Vec2 centre,
@@ -27,6 +29,12 @@ engine::GameObject* Placed(engine::GameObject* parent, std::string name, engine:
 }
 
 }  // namespace
+
+engine::SpritePtr SheetSprite(const std::string& name) {
+  for (const auto& s : g_sprites)
+    if (s && s->name == name) return s;
+  return engine::Sprite::Placeholder(name);
+}
 
 void SetSheet(std::string_view texture) {
   g_sheet = std::string(texture);
@@ -65,7 +73,8 @@ std::vector<std::string> EmotionLayers(std::string_view emotion) {
   return {"Face_" + std::string(emotion), "Mouth_" + std::string(emotion)};
 }
 
-engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotions, bool isMan) {
+engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotions, bool isMan,
+                                          const FacePieces& pieces) {
   auto c = std::make_shared<engine::AnimatorController>("Actor");
   c->AddBool("IsOpen");
   for (std::string_view member : enums::MemberNames(ActorEmotion{}))
@@ -86,13 +95,23 @@ engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotio
       c->AddTrigger(trigger);
       engine::AnimatorLayer& layer = c->AddLayer(layerName, 0);
       layer.AddState("Idle");
-      layer.AddState(layerName, 0.4f);
+      engine::AnimatorState& shown = layer.AddState(layerName, 0.4f);
+      const bool isFace = layerName.rfind("Face_", 0) == 0;
+      const std::string& piece = isFace ? pieces.face : pieces.mouth;
+      if (!piece.empty())
+        shown.AddTrack(engine::TrackProperty::Sprite, piece)
+            .Key(0, SheetSprite(PieceName(piece) + "_" + emotion));
       layer.AddTransition("", layerName).When(trigger).canTransitionToSelf = true;
     }
   }
 
   engine::AnimatorLayer& talk = c->AddLayer("Talk", 0);
-  talk.AddState("Talk", 0.3f, true);
+  engine::AnimatorState& talking = talk.AddState("Talk", 0.3f, true);
+  if (!pieces.mouth.empty())
+    talking.AddTrack(engine::TrackProperty::ScaleY, pieces.mouth)
+        .Key(0, 1)
+        .Key(0.15f, 1.8f)
+        .Key(0.3f, 1);
   if (isMan) c->AddLayer("HandInPocket", 0).AddState("HandInPocket");
   return c;
 }

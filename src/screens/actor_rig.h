@@ -16,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/media/renderer.h"
+#include "engine/media/sprite.h"
 
 namespace velmora::rig {
 
@@ -40,14 +41,28 @@ void SetSheet(std::string_view texture);
 // that make it up: "Face_" + emotion and "Mouth_" + emotion.
 std::vector<std::string> EmotionLayers(std::string_view emotion);
 
+// The face pieces the emotion and talk layers drive: paths below the
+// character's object.
+struct FacePieces {
+  std::string face;   // e.g. "SpriteMeshes/Head/SPRITE_Me_Face"
+  std::string mouth;  // e.g. "SpriteMeshes/Head/SPRITE_Me_Lips"
+};
+
 // The animator controller of a skinned character:
 // - "Base Layer": open / close on "IsOpen" ("Closed", "Open", "Close"), and
 //   a trigger named after every ActorEmotion member;
 // - one layer per emotion layer L (weight 0): "Idle", and state L entered
-//   on the trigger "Trigger_" + L;
-// - "Talk" (weight 0): the looping mouth "Talk";
+//   on the trigger "Trigger_" + L. A "Face_" layer shows the face piece's
+//   sprite <piece>_<emotion> ("SPRITE_Me_Face_Smile"), a "Mouth_" layer the
+//   mouth piece's ("SPRITE_Me_Lips_Smile"), both from the current sheet;
+// - "Talk" (weight 0): the looping mouth "Talk", which opens and closes the
+//   mouth piece (its height);
 // - for men, "HandInPocket" (weight 0).
-engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotions, bool isMan);
+engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotions, bool isMan,
+                                          const FacePieces& pieces);
+// The sprite of the current sheet named `name` (a placeholder when the
+// sheet has none).
+engine::SpritePtr SheetSprite(const std::string& name);
 
 engine::Color Rgb(int r, int g, int b);
 

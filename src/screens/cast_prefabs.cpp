@@ -140,6 +140,7 @@ GameObject* ActorPrefabs::BuildCastMember(GameObject* parent, std::string_view k
 
   GameObject* head = rig::Group(meshes, "Head");
   auto* headMesh = rig::Mesh(head, "SPRITE_" + k + "_Head", {0, headY}, {300, 360}, 20, c->skin);
+  auto* face = rig::Flat(head, "SPRITE_" + k + "_Face", {0, headY - 20}, {260, 300}, 21, c->skin);
   rig::Flat(head, "SPRITE_" + k + "_EyeWhiteL", {-60, headY + 20}, {70, 40}, 22);
   rig::Flat(head, "SPRITE_" + k + "_EyeWhiteR", {60, headY + 20}, {70, 40}, 22);
   auto* irisL = rig::Flat(head, "SPRITE_" + k + "_IrisL", {-60, headY + 20}, {36, 36}, 23, c->eyes);
@@ -159,10 +160,13 @@ GameObject* ActorPrefabs::BuildCastMember(GameObject* parent, std::string_view k
 
   auto* skin = actor->AddComponent<ActorSkinControl>();
   for (auto* m : {legs, torso, armL, armR, headMesh}) skin->skinBody.emplace_back(m);
+  skin->skinFace = {face};
   skin->lips = {mouth};
   skin->eyebrows = {browL, browR};
 
-  actor->AddComponent<engine::Animator>(rig::MakeActorController(c->emotions, c->isMan));
+  actor->AddComponent<engine::Animator>(rig::MakeActorController(
+      c->emotions, c->isMan,
+      {"SpriteMeshes/Head/SPRITE_" + k + "_Face", "SpriteMeshes/Head/SPRITE_" + k + "_Mouth"}));
   auto* control = actor->AddComponent<ActorControl>();
   control->isMan = c->isMan;
   control->skinControl = skin;

@@ -27,6 +27,7 @@
 //       TransitionCover
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -44,6 +45,7 @@
 #include "src/audio/background_music_switcher.h"
 #include "src/playback/action_manager.h"
 #include "src/playback/animation_event_controller.h"
+#include "src/playback/camera_controller.h"
 #include "src/playback/mini_game_in_scene.h"
 #include "src/playback/moment_holder.h"
 #include "src/playback/scena_controler.h"
@@ -73,23 +75,40 @@ constexpr Vec2 kScreen{1080, 1920};
 constexpr float kTextBoxOpen = 0.2f;
 constexpr float kTextBoxClose = 0.15f;
 constexpr float kCameraMove = 0.4f;
+constexpr float kCameraArrive = 0.3f;
 constexpr float kChoiceOpen = 0.8f;
 constexpr float kChoiceClose = 0.3f;
 constexpr float kAnswerOpen = 0.25f;
 constexpr float kPropSeconds = 3.0f;
+// The zoom's target: the camera's height in stage units and its narrower view.
+constexpr float kZoomHeight = 3.0f;
+constexpr float kZoomFieldOfView = 40.0f;
 
-engine::ControllerPtr CameraController() {
+// The camera's moves between speakers: it pans a canvas width away (the
+// old speaker leaves the frame), the end of the pan stages the new speaker
+// (CameraOutActor), and the camera arrives back from the other side.
+engine::ControllerPtr CameraMoves() {
   auto c = std::make_shared<engine::AnimatorController>("ActorCamera");
   auto& layer = c->AddLayer("Base Layer");
   layer.AddState("Idle");
+  const float width = kScreen.x / engine::Camera::kPixelsPerUnit;
   for (const char* move : {"Left", "Right", "RightOld"}) {
+    const float away = std::string_view(move) == "Left" ? -width : width;
     const std::string trigger = std::string(ActorManager::kCameraTriggerPrefix) + move;
     const std::string state = std::string("Move") + move;
+    const std::string arrive = std::string("Arrive") + move;
     c->AddTrigger(trigger);
-    layer.AddState(state, kCameraMove).AddEvent(kCameraMove, "CameraOutActor");
+    auto& pan = layer.AddState(state, kCameraMove);
+    pan.AddEvent(kCameraMove, "CameraOutActor");
+    pan.AddTrack(engine::TrackProperty::PositionX).KeyFromEntry(0).Key(kCameraMove, away);
+    layer.AddState(arrive, kCameraArrive)
+        .AddTrack(engine::TrackProperty::PositionX)
+        .Key(0, -away)
+        .Key(kCameraArrive, 0);
     auto& in = layer.AddTransition("", state).When(trigger);
     in.canTransitionToSelf = true;
-    layer.AddTransition(state, "Idle").ExitTime(1);
+    layer.AddTransition(state, arrive).ExitTime(1);
+    layer.AddTransition(arrive, "Idle").ExitTime(1);
   }
   return c;
 }
@@ -99,9 +118,10 @@ engine::ControllerPtr AnswerController() {
   c->AddBool(std::string(engine::kIsOpen));
   c->AddTrigger("Normal");
   auto& layer = c->AddLayer("Base Layer");
-  layer.AddState("Closed");
-  layer.AddState("Open", kAnswerOpen);
-  layer.AddState("Normal");
+  // Closed: hidden; Open: grows in and stays; Normal: shown as it is.
+  layer.AddState("Closed").AddScale({{0, 0}});
+  layer.AddState("Open", kAnswerOpen).AddScale({{0, 0}, {kAnswerOpen, 1}});
+  layer.AddState("Normal").AddScale({{0, 1}});
   layer.AddTransition("", "Normal").When("Normal");
   layer.AddTransition("Normal", "Open").When(std::string(engine::kIsOpen));
   layer.AddTransition("Normal", "Closed").WhenNot(std::string(engine::kIsOpen));
@@ -120,7 +140,8 @@ engine::ControllerPtr ChoiceController() {
   return screens::PanelController(kChoiceOpen, kChoiceClose, std::move(open),
                                   {{0, "ChoiserAnima", 2},
                                    {kChoiceClose, "ChoiserAnima", 0},
-                                   {kChoiceClose, "ChoiceserFinish", {}}});
+                                   {kChoiceClose, "ChoiceserFinish", {}}},
+                                  engine::OpenCloseLook::FadeAndGrow());
 }
 
 // A choice panel with its question anchor and four answer buttons.
@@ -244,10 +265,16 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
       ->SetActive(false);
 
   GameObject* actors = runtime.CreateObject("Actors");
+  // The camera maps the stage plane one to one onto the canvas; its zoom
+  // rises towards the speaker's face and narrows the view.
   GameObject* camera = runtime.CreateObject("Actor Camera");
-  camera->AddComponent<engine::Camera>();
-  camera->AddComponent<engine::Animator>(CameraController());
+  auto* lens = camera->AddComponent<engine::Camera>();
+  camera->transform().localPosition = {0, 0, -engine::Camera::OneToOneDistance(lens->fieldOfView)};
+  camera->AddComponent<engine::Animator>(CameraMoves());
   camera->AddComponent<AnimationEventController>();
+  auto* zoom = camera->AddComponent<velmora::CameraController>();
+  zoom->zoomInPos = {0, kZoomHeight, camera->transform().localPosition.z};
+  zoom->zoomInFoV = kZoomFieldOfView;
 
   GameObject* momentRoot = runtime.CreateObject("MomentHolder");
   auto* moments = momentRoot->AddComponent<MomentHolder>();
@@ -271,9 +298,10 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   StagePrefabs::BuildActorText(talk);
 
   GameObject* textBoxObject = Rect(talk, "TextBox", {}, {940, 330});
-  screens::AddPanelAnimator(textBoxObject,
-                            screens::PanelController(kTextBoxOpen, kTextBoxClose,
-                                                     {{kTextBoxOpen, "AnimScaleFinish", {}}}, {}));
+  screens::AddPanelAnimator(
+      textBoxObject,
+      screens::PanelController(kTextBoxOpen, kTextBoxClose, {{kTextBoxOpen, "AnimScaleFinish", {}}},
+                               {}, engine::OpenCloseLook::Pop()));
   engine::Text* line = Label(textBoxObject, "Text", {}, {900, 300}, "", 42);
   line->fontStyle = engine::FontStyle::Bold;
   auto* textBox = textBoxObject->AddComponent<TextBox>();

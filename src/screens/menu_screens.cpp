@@ -128,7 +128,9 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   // comes with the options; until then it is confirmed as it is.
   GameObject* chooser =
       screens::Picture(canvas, "StartLanguage", {}, kScreen, {1, 1, 1, 0.95f})->gameObject();
-  screens::AddPanelAnimator(chooser, engine::MakeOpenCloseController({}));
+  engine::OpenCloseOptions fade;
+  fade.look = engine::OpenCloseLook::Fade();
+  screens::AddPanelAnimator(chooser, engine::MakeOpenCloseController(fade));
   Label(chooser, "Title", {0, 300}, {1000, 200}, "Language: English", 56)->alignment =
       engine::TextAnchor::MiddleCenter;
   Ref<GameObject> chooserRef = chooser;

@@ -71,20 +71,15 @@ engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 s
 
 engine::ControllerPtr PanelController(float openSeconds, float closeSeconds,
                                       std::vector<TimedEvent> openEvents,
-                                      std::vector<TimedEvent> closeEvents) {
-  auto c = std::make_shared<engine::AnimatorController>("Panel");
-  c->AddBool(std::string(engine::kIsOpen));
-  auto& layer = c->AddLayer("Base Layer");
-  layer.AddState("Closed");
-  auto& open = layer.AddState("Open", openSeconds);
-  for (auto& e : openEvents) open.AddEvent(e.time, e.method, e.arg);
-  auto& close = layer.AddState("Close", closeSeconds);
-  for (auto& e : closeEvents) close.AddEvent(e.time, e.method, e.arg);
-  layer.AddTransition("Closed", "Open").When(std::string(engine::kIsOpen));
-  layer.AddTransition("Open", "Close").WhenNot(std::string(engine::kIsOpen));
-  layer.AddTransition("Close", "Open").When(std::string(engine::kIsOpen));
-  layer.AddTransition("Close", "Closed").ExitTime(1);
-  return c;
+                                      std::vector<TimedEvent> closeEvents,
+                                      engine::OpenCloseLook look) {
+  engine::OpenCloseOptions options;
+  options.openDuration = openSeconds;
+  options.closeDuration = closeSeconds;
+  for (auto& e : openEvents) options.openEvents.push_back({e.time, e.method, e.arg});
+  for (auto& e : closeEvents) options.closeEvents.push_back({e.time, e.method, e.arg});
+  options.look = look;
+  return engine::MakeOpenCloseController(options);
 }
 
 engine::Animator* AddPanelAnimator(GameObject* object, engine::ControllerPtr controller) {
@@ -127,7 +122,8 @@ GameObject* AddTransitionCover(GameObject* canvas) {
   GameObject* o = cover->gameObject();
   // Open: the stage shows. Closed (the default): the screen is covered; the
   // end of the closing clip completes the navigation's request.
-  AddPanelAnimator(o, PanelController(0.35f, 0.35f, {}, {{0.35f, "GoToNextScene", {}}}));
+  AddPanelAnimator(o, PanelController(0.35f, 0.35f, {}, {{0.35f, "GoToNextScene", {}}},
+                                      engine::OpenCloseLook::Cover()));
   o->AddComponent<AnimationEventController>();
   cover->raycastTarget = false;
   return o;

@@ -45,10 +45,11 @@ struct TimedEvent {
   engine::MessageArg arg;
 };
 // "Closed" -> "Open" on "IsOpen" -> "Close" when it turns false -> "Closed",
-// with events in the opening and closing clips.
+// with events in the opening and closing clips and what they show.
 engine::ControllerPtr PanelController(float openSeconds, float closeSeconds,
                                       std::vector<TimedEvent> openEvents,
-                                      std::vector<TimedEvent> closeEvents);
+                                      std::vector<TimedEvent> closeEvents,
+                                      engine::OpenCloseLook look = engine::OpenCloseLook::Grow());
 engine::Animator* AddPanelAnimator(engine::GameObject* object, engine::ControllerPtr controller);
 // "idle" until the trigger fires, then the clip "triggered" of `seconds`.
 engine::ControllerPtr TriggerController(std::string name, std::string trigger, std::string idle,

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/media/camera.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "src/app/set_dog_name.h"
 #include "src/playback/animation_event_controller.h"
+#include "src/playback/motion_background.h"
 #include "src/playback/scene_container.h"
 #include "src/screens/actor_prefabs.h"
 #include "src/screens/screen_parts.h"
@@ -37,15 +39,22 @@ engine::SpritePtr PictureNamed(const std::string& folder, const std::string& nam
   return engine::Sprite::Placeholder(name);
 }
 
+// The picture is wider than the canvas; the pans show its left or right
+// part (towards the speaker) and its centre again, from wherever it stands.
 engine::ControllerPtr BackgroundController() {
+  constexpr float kPan = (1620 - kScreen.x) / 2;
+  constexpr float kPanSeconds = 0.5f;
   auto c = std::make_shared<engine::AnimatorController>("Background");
   c->AddTrigger("goCenter");
   c->AddTrigger("goLeftCenter");
   c->AddTrigger("goRightCenter");
   auto& layer = c->AddLayer("Base Layer");
-  layer.AddState("Center", 0.5f);
-  layer.AddState("CenterToLeft", 0.5f);
-  layer.AddState("CenterToRight", 0.5f);
+  for (auto [state, x] : {std::pair{"Center", 0.0f}, std::pair{"CenterToLeft", kPan},
+                          std::pair{"CenterToRight", -kPan}})
+    layer.AddState(state, kPanSeconds)
+        .AddTrack(engine::TrackProperty::PositionX)
+        .KeyFromEntry(0)
+        .Key(kPanSeconds, x);
   layer.AddTransition("", "Center").When("goCenter");
   layer.AddTransition("", "CenterToLeft").When("goLeftCenter");
   layer.AddTransition("", "CenterToRight").When("goRightCenter");
@@ -64,9 +73,10 @@ GameObject* TextHolder(GameObject* actor, Vec2 at) {
 GameObject* CanvasActorRoot(GameObject* parent, const std::string& name) {
   GameObject* actor = Rect(parent, name, {}, kScreen);
   screens::AddPanelAnimator(
-      actor, screens::PanelController(
-                 StagePrefabs::kActorOpenSeconds, StagePrefabs::kActorCloseSeconds,
-                 {{StagePrefabs::kActorOpenSeconds, "ActorFinishRightToLeft", {}}}, {}));
+      actor,
+      screens::PanelController(StagePrefabs::kActorOpenSeconds, StagePrefabs::kActorCloseSeconds,
+                               {{StagePrefabs::kActorOpenSeconds, "ActorFinishRightToLeft", {}}},
+                               {}, engine::OpenCloseLook::Fade()));
   actor->AddComponent<AnimationEventController>();
   actor->AddComponent<engine::CanvasGroup>();
   engine::Image* emotion = Picture(actor, "emotion", {0, -200}, {700, 900});
@@ -77,10 +87,12 @@ GameObject* CanvasActorRoot(GameObject* parent, const std::string& name) {
 void AddClock(GameObject* actor) {
   GameObject* shadow =
       Rect(actor->Find("HolderTexBox", true), "Image", {}, {900, 360})->AddChild("Shadow");
-  screens::AddPanelAnimator(shadow, engine::MakeOpenCloseController({}));
+  engine::OpenCloseOptions grow;
+  grow.look = engine::OpenCloseLook::Grow();
+  screens::AddPanelAnimator(shadow, engine::MakeOpenCloseController(grow));
   GameObject* clock =
       Picture(shadow, "Clock", {0, 300}, {240, 240}, Color{0.95f, 0.95f, 0.9f, 1})->gameObject();
-  screens::AddPanelAnimator(clock, engine::MakeOpenCloseController({}));
+  screens::AddPanelAnimator(clock, engine::MakeOpenCloseController(grow));
   Picture(clock, "mala", {}, {16, 70}, Color::Black());
   Picture(clock, "velika", {}, {10, 100}, Color::Black());
 }
@@ -134,6 +146,8 @@ GameObject* StagePrefabs::BuildBackground(GameObject* parent, const std::string&
   picture->raycastTarget = false;
   picture->gameObject()->AddComponent<engine::Animator>(BackgroundController());
   Rect(picture->gameObject(), "Image1", {}, {1620, 1920});
+  // The device's tilt moves the whole background; the pans move the picture in it.
+  panel->AddComponent<MotionBackground>();
   return panel;
 }
 
@@ -198,8 +212,14 @@ void StagePrefabs::RegisterAll() {
   for (const std::string& name : CanvasActorNames())
     Prefabs::Register(name, [name](GameObject* parent) { return BuildCanvasActor(parent, name); });
   Prefabs::Register("Actor_Text", [](GameObject* parent) { return BuildActorText(parent); });
-  Prefabs::Register("EmptyObject",
-                    [](GameObject* parent) { return parent->AddChild("EmptyObject"); });
+  // A stage slot: characters are authored in reference pixels, the stage in
+  // camera units.
+  Prefabs::Register("EmptyObject", [](GameObject* parent) {
+    GameObject* slot = parent->AddChild("EmptyObject");
+    const float s = 1 / engine::Camera::kPixelsPerUnit;
+    slot->transform().localScale = {s, s, s};
+    return slot;
+  });
   for (const std::string& name : ActorPrefabs::Names())
     Prefabs::Register(name,
                       [name](GameObject* parent) { return ActorPrefabs::Build(parent, name); });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/open_close.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -221,6 +222,23 @@ TEST_F(AnimatorTest, OpenCloseControllerRunsItsDurationsAndEndEvents) {
   a->SetBool("IsOpen", true);
   rt.Frames(1, 0.1);
   EXPECT_EQ(a->GetCurrentStateName(), "Open");
+}
+
+TEST_F(AnimatorTest, OpenPanelAnswersWhetherItStartedAnOpening) {
+  Animator* a = Make(engine::MakeOpenCloseController());
+  EXPECT_TRUE(engine::OpenPanel(a->gameObject()));
+  EXPECT_FALSE(engine::OpenPanel(a));  // already open: the caller goes on at once
+  engine::ClosePanel(a);
+  EXPECT_FALSE(a->GetBool("IsOpen"));
+  a->gameObject()->SetActive(false);
+  engine::ShowAndOpenPanel(a);
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  EXPECT_TRUE(a->GetBool("IsOpen"));
+
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::OpenPanel(static_cast<Animator*>(nullptr)));
+  engine::ClosePanel(static_cast<GameObject*>(nullptr));
+  EXPECT_EQ(log.CountContaining("no animator"), 2);
 }
 
 TEST_F(AnimatorTest, ControllerIsSharedDataAndEventsWithoutReceiverWarn) {
