@@ -5,12 +5,31 @@
 //
 //   <spriteSheet picture="actor_0.png">
 //     <sprite name="Me_Smile" x="0" y="0" w="512" h="1024"/>
+//     <sprite name="Me_Sad" svg="me/sad.svg"/>
 //   </spriteSheet>
 //
-// When the picture is not shipped the sprites are placeholders: drawn in a
-// colour derived from the name, with the name as a label. A lone picture
-// with no sheet file ("Velmora/Textures/bg_park.png") is one sprite named
-// after the file.
+// A sprite with an `svg` file of its own is that whole picture (or the part
+// its x, y, w, h give). When the picture is not shipped the sprites are
+// placeholders: drawn in a colour derived from the name, with the name as a
+// label. A lone picture with no sheet file ("Velmora/Textures/bg_park.png",
+// or ".jpg", ".svg") is one sprite named after the file.
+//
+// Picture index: a folder's "PictureIndex.xml" names the SVG file of every
+// sheet and lone picture of that folder that has no file of its own, so
+// content keeps its names whatever the files are called (and several names
+// may share one file):
+//
+//   <pictureIndex>
+//     <sheet name="actor_me">                 <!-- Velmora/Texture/actor_me -->
+//       <sprite name="SPRITE_Me_Head" svg="me/head.svg"/>
+//       <sprite name="Outfit_Casual/Top" svg="me/casual_top.svg"/>
+//     </sheet>
+//     <picture name="Background_Pier" svg="pier.svg"/>  <!-- one sprite -->
+//   </pictureIndex>
+//
+// File names are relative to the sheet's or index's folder. A sprite's rect
+// is in picture units from the picture's top-left (for an SVG, its viewBox
+// units); an SVG's size is read from its viewBox (or width and height).
 
 #include <memory>
 #include <optional>
