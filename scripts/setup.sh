@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libpugixml-dev libfribidi-dev libcurl4-openssl-dev libsqlite3-dev
   libhowardhinnant-date-dev libpng-dev
-  libsdl2-dev libsdl2-ttf-dev libncurses-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libncurses-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core
 )

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes every shipped picture of the game as SVG below content/Velmora, with the picture
+index of each folder. Deterministic: running it again gives the same files.
+
+    python3 scripts/art/make_art.py            # all pictures
+    python3 scripts/art/make_art.py --check    # exit 1 when a file would change
+"""
+
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+CONTENT = os.path.join(ROOT, "content", "Velmora")
+
+import backgrounds  # noqa: E402
+
+
+class Folder:
+    """One content folder: its pictures and sheets, written with its PictureIndex.xml."""
+
+    def __init__(self, name, comment):
+        self.name, self.comment = name, comment
+        self.files = {}      # relative path -> svg text
+        self.pictures = []   # (name, file)
+        self.sheets = {}     # sheet name -> [(sprite name, file)]
+
+    def file(self, rel, picture):
+        text = picture if isinstance(picture, str) else picture.svg()
+        old = self.files.get(rel)
+        if old is not None and old != text:
+            raise SystemExit(f"two different pictures for {self.name}/{rel}")
+        self.files[rel] = text
+        return rel
+
+    def picture(self, name, rel, picture):
+        self.pictures.append((name, self.file(rel, picture)))
+
+    def sprite(self, sheet, name, rel, picture):
+        self.sheets.setdefault(sheet, []).append((name, self.file(rel, picture)))
+
+    def index(self):
+        lines = ['<?xml version="1.0" encoding="utf-8"?>',
+                 f"<!-- {self.comment} Written by scripts/art/make_art.py: edit the script, not this file. -->",
+                 "<pictureIndex>"]
+        for sheet in sorted(self.sheets):
+            lines.append(f'  <sheet name="{sheet}">')
+            for name, rel in self.sheets[sheet]:
+                lines.append(f'    <sprite name="{name}" svg="{rel}"/>')
+            lines.append("  </sheet>")
+        for name, rel in self.pictures:
+            lines.append(f'  <picture name="{name}" svg="{rel}"/>')
+        lines.append("</pictureIndex>")
+        return "\n".join(lines) + "\n"
+
+
+def build():
+    folders = []
+    bg = Folder("Backgrounds", "The stage backgrounds, 1620 x 1920.")
+    for name, (file, make) in backgrounds.BACKGROUNDS.items():
+        bg.picture(name, f"art/{file}.svg", make())
+    folders.append(bg)
+    return folders
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true")
+    ap.add_argument("--only", help="write only folders whose name starts with this")
+    args = ap.parse_args()
+    changed = []
+    for folder in build():
+        if args.only and not folder.name.startswith(args.only):
+            continue
+        base = os.path.join(CONTENT, folder.name)
+        wanted = dict(folder.files)
+        wanted["PictureIndex.xml"] = folder.index()
+        art_dir = os.path.join(base, "art")
+        existing = set()
+        if os.path.isdir(art_dir):
+            for dirpath, _, names in os.walk(art_dir):
+                for n in names:
+                    existing.add(os.path.relpath(os.path.join(dirpath, n), base))
+        for rel, text in sorted(wanted.items()):
+            target = os.path.join(base, rel)
+            old = open(target, encoding="utf-8").read() if os.path.exists(target) else None
+            if old == text:
+                continue
+            changed.append(target)
+            if not args.check:
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                with open(target, "w", encoding="utf-8", newline="\n") as f:
+                    f.write(text)
+        for rel in sorted(existing - set(wanted)):
+            changed.append(os.path.join(base, rel))
+            if not args.check:
+                os.remove(os.path.join(base, rel))
+    if args.check and changed:
+        print("out of date:\n  " + "\n  ".join(os.path.relpath(c, ROOT) for c in changed))
+        return 1
+    if not args.check:
+        print(f"{len(changed)} files written or removed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
