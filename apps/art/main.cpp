@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
       auto size = art::SvgFileSize(file);
       if (!size) continue;
       const float scale = std::min(cw / size->width, ch / size->height);
-      const int w = std::max(1, int(size->width * scale)), h = std::max(1, int(size->height * scale));
+      const int w = std::max(1, int(size->width * scale)),
+                h = std::max(1, int(size->height * scale));
       if (auto p = art::RasteriseSvgFile(file, w, h))
         art::DrawOver(sheet, *p, (i % cols) * cw + (cw - w) / 2, (i / cols) * ch + (ch - h) / 2,
                       white);

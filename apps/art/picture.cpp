@@ -65,8 +65,8 @@ void DrawOver(Pixels& dst, const Pixels& src, int x0, int y0, const float tint[4
 }
 
 bool WritePng(const Pixels& pixels, const std::filesystem::path& file) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
   SDL_LockSurface(s);
   for (int y = 0; y < pixels.height; ++y)

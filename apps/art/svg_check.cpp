@@ -3,30 +3,62 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <pugixml.hpp>
-#include <functional>
 #include <set>
 
 namespace art {
 namespace {
 
 const std::set<std::string, std::less<>> kElements = {
-    "svg",     "g",        "defs",    "path",           "rect",           "circle", "ellipse",
-    "line",    "polyline", "polygon", "linearGradient", "radialGradient", "stop"};
+    "svg",  "g",        "defs",    "path",           "rect",           "circle", "ellipse",
+    "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop"};
 
 // Presentation properties, usable as attributes and inside `style`.
-const std::set<std::string, std::less<>> kProperties = {
-    "fill",           "fill-opacity",     "fill-rule",         "stroke",
-    "stroke-width",   "stroke-opacity",   "stroke-linecap",    "stroke-linejoin",
-    "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "opacity",
-    "stop-color",     "stop-opacity",     "display"};
+const std::set<std::string, std::less<>> kProperties = {"fill",
+                                                        "fill-opacity",
+                                                        "fill-rule",
+                                                        "stroke",
+                                                        "stroke-width",
+                                                        "stroke-opacity",
+                                                        "stroke-linecap",
+                                                        "stroke-linejoin",
+                                                        "stroke-miterlimit",
+                                                        "stroke-dasharray",
+                                                        "stroke-dashoffset",
+                                                        "opacity",
+                                                        "stop-color",
+                                                        "stop-opacity",
+                                                        "display"};
 
-const std::set<std::string, std::less<>> kAttributes = {
-    "xmlns", "version", "viewBox", "id",  "style", "transform", "d",  "x",  "y",  "width",
-    "height", "rx",     "ry",      "cx",  "cy",    "r",         "fx", "fy", "x1", "y1",
-    "x2",    "y2",      "points",  "offset", "gradientUnits", "gradientTransform",
-    "spreadMethod"};
+const std::set<std::string, std::less<>> kAttributes = {"xmlns",
+                                                        "version",
+                                                        "viewBox",
+                                                        "id",
+                                                        "style",
+                                                        "transform",
+                                                        "d",
+                                                        "x",
+                                                        "y",
+                                                        "width",
+                                                        "height",
+                                                        "rx",
+                                                        "ry",
+                                                        "cx",
+                                                        "cy",
+                                                        "r",
+                                                        "fx",
+                                                        "fy",
+                                                        "x1",
+                                                        "y1",
+                                                        "x2",
+                                                        "y2",
+                                                        "points",
+                                                        "offset",
+                                                        "gradientUnits",
+                                                        "gradientTransform",
+                                                        "spreadMethod"};
 
 std::string Trim(std::string_view s) {
   const auto b = s.find_first_not_of(" \t\r\n");
