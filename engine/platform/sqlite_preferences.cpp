@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
 
 namespace engine {
 namespace {
@@ -33,45 +35,97 @@ bool Exec(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file_(std::move(file)) {
-  if (Open() && Load()) return;
-  LogError("Preferences store " + file_.string() + " is damaged; it is kept as " + file_.string() +
-           ".damaged and a new store is started");
-  Close();
-  values_.clear();
-  std::error_code ec;
-  std::filesystem::path damaged = file_;
-  damaged += ".damaged";
-  std::filesystem::rename(file_, damaged, ec);
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    std::filesystem::path side = file_;
-    side += suffix;
-    std::filesystem::remove(side, ec);
-  }
-  if (!Open() || !Load()) {
-    LogError("Preferences store " + file_.string() +
-             " cannot be opened; changes will not be saved");
+SqlitePreferences::SqlitePreferences(std::filesystem::path file,
+                                     std::chrono::milliseconds busyTimeout, int attempts)
+    : file_(std::move(file)), busyTimeout_(busyTimeout) {
+  bool setAside = false;
+  for (int attempt = 1;; ++attempt) {
+    Outcome outcome = Open();
+    if (outcome == Outcome::Ok) outcome = Load();
+    if (outcome == Outcome::Ok) {
+      state_ = State::Open;
+      problem_.clear();
+      return;
+    }
     Close();
+    values_.clear();
+    if (outcome == Outcome::Busy && attempt < attempts) continue;
+    if (outcome == Outcome::Busy) {
+      state_ = State::Busy;
+      LogError("Preferences store " + file_.string() + " is in use by another program (" +
+               problem_ + "); it is left as it is and nothing is read or saved");
+      return;
+    }
+    if (outcome == Outcome::Damaged && !setAside && SetAside()) {
+      setAside = true;
+      attempt = 0;
+      continue;
+    }
+    state_ = State::Unavailable;
+    LogError("Preferences store " + file_.string() + " cannot be opened (" + problem_ +
+             "); it is left as it is and nothing is read or saved");
+    return;
   }
 }
 
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
-bool SqlitePreferences::Open() {
-  if (sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK)
-    return false;
-  sqlite3_busy_timeout(db_, 2000);
-  return Exec(db_, "PRAGMA synchronous=FULL;") && Exec(db_,
-                                                       "CREATE TABLE IF NOT EXISTS prefs ("
-                                                       " key TEXT PRIMARY KEY NOT NULL,"
-                                                       " kind INTEGER NOT NULL,"
-                                                       " value)");
+SqlitePreferences::Outcome SqlitePreferences::Classify(int code) {
+  problem_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Outcome::Busy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+      return Outcome::Damaged;
+    default:
+      return Outcome::Failed;
+  }
 }
 
-bool SqlitePreferences::Load() {
+SqlitePreferences::Outcome SqlitePreferences::Open() {
+  const int rc = sqlite3_open_v2(file_.string().c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Classify(rc);
+  sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout_.count()));
+  {
+    Statement check(db_, "PRAGMA quick_check(1)");
+    if (!check) return Classify(sqlite3_errcode(db_));
+    const int step = sqlite3_step(check.get());
+    if (step != SQLITE_ROW) return Classify(step);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string_view(verdict) != "ok") {
+      problem_ = std::string("integrity check: ") + (verdict ? verdict : "no answer");
+      return Outcome::Damaged;
+    }
+  }
+  if (!Exec(db_, "PRAGMA synchronous=FULL;")) return Classify(sqlite3_errcode(db_));
+  bool hasTable = false;
+  {
+    Statement table(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (!table) return Classify(sqlite3_errcode(db_));
+    const int step = sqlite3_step(table.get());
+    if (step != SQLITE_ROW && step != SQLITE_DONE) return Classify(step);
+    hasTable = step == SQLITE_ROW;
+  }
+  if (!hasTable && !Exec(db_,
+                         "CREATE TABLE prefs ("
+                         " key TEXT PRIMARY KEY NOT NULL,"
+                         " kind INTEGER NOT NULL,"
+                         " value)"))
+    return Classify(sqlite3_errcode(db_));
+  return Outcome::Ok;
+}
+
+SqlitePreferences::Outcome SqlitePreferences::Load() {
   Statement select(db_, "SELECT key, kind, value FROM prefs");
-  if (!select) return false;
+  if (!select) {
+    const Outcome outcome = Classify(sqlite3_errcode(db_));
+    // A "prefs" table of another shape is not a store this game wrote.
+    return (sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR ? Outcome::Damaged : outcome;
+  }
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
@@ -89,7 +143,28 @@ bool SqlitePreferences::Load() {
       }
     }
   }
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? Outcome::Ok : Classify(rc);
+}
+
+// Moves the damaged file aside, with its journal files beside the copy so
+// that it can still be examined.
+bool SqlitePreferences::SetAside() {
+  std::string why;
+  const auto aside = SetAsideDamaged(file_, why);
+  if (!aside) {
+    problem_ += "; it could not be set aside: " + why;
+    return false;
+  }
+  std::error_code ec;
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    std::filesystem::path side = file_, keptSide = *aside;
+    side += suffix;
+    keptSide += suffix;
+    if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, keptSide, ec);
+  }
+  LogError("Preferences store " + file_.string() + " is damaged (" + problem_ +
+           "); it is kept as " + aside->filename().string() + " and a new store is started");
+  return true;
 }
 
 void SqlitePreferences::Close() {
@@ -98,7 +173,11 @@ void SqlitePreferences::Close() {
 }
 
 bool SqlitePreferences::Save() {
-  if (!db_) return false;
+  if (state_ != State::Open) {
+    LogError("Preferences could not be saved: the store " + file_.string() + " is not open (" +
+             problem_ + ")");
+    return false;
+  }
   if (!clearAll_ && dirty_.empty()) return true;
   bool ok = Exec(db_, "BEGIN IMMEDIATE");
   if (ok && clearAll_) ok = Exec(db_, "DELETE FROM prefs");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <pugixml.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -12,17 +11,14 @@
 namespace velmora {
 namespace {
 
-void SetAside(const std::filesystem::path& file, const std::string& why) {
-  std::filesystem::path aside = file;
-  aside += ".damaged";
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
-  if (ec)
-    engine::LogError(file.string() + " is damaged (" + why +
-                     ") and could not be set aside: " + ec.message());
+void SetAside(const std::filesystem::path& file, const std::string& fault) {
+  std::string why;
+  if (const auto aside = engine::SetAsideDamaged(file, why))
+    engine::LogWarning(file.string() + " is damaged (" + fault + "); set aside as " +
+                       aside->filename().string() + ", reminders start afresh");
   else
-    engine::LogWarning(file.string() + " is damaged (" + why + "); set aside as " +
-                       aside.filename().string() + ", reminders start afresh");
+    engine::LogError(file.string() + " is damaged (" + fault +
+                     ") and could not be set aside: " + why);
 }
 
 std::optional<std::int32_t> ParseId(std::string_view text) {
@@ -91,10 +87,7 @@ bool NotificationStore::Write(const std::vector<Entry>& entries) const {
     n.append_attribute("due") = FormatUtc(e.due).c_str();
     n.text() = e.text.c_str();
   }
-  std::ostringstream out;
-  doc.save(out, "  ");
-  if (!engine::EnsureFolder(file_.parent_path())) return false;
-  return engine::WriteFileAtomically(file_, out.str());
+  return engine::WriteXmlAtomically(file_, doc);
 }
 
 }  // namespace velmora

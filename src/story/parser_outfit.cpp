@@ -13,11 +13,11 @@
 //
 // A damaged file (not XML, truncated, fewer than five parts, a value that
 // does not parse) must never stop the game or undress the heroine: it is
-// logged, kept beside as "Clothes.xml.damaged", and the default outfit is
+// logged, kept beside as "Clothes.xml.damaged" (earlier copies are never
+// replaced: "Clothes.xml.2.damaged", ...), and the default outfit is
 // written anew and used.
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -50,13 +50,7 @@ void BuildDefault(pugi::xml_document& doc) {
   }
 }
 
-bool Write(const pugi::xml_document& doc) {
-  const std::filesystem::path path = OutfitPath();
-  if (!engine::EnsureFolder(path.parent_path())) return false;
-  std::ostringstream out;
-  doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);  // no byte-order mark
-  return engine::WriteFileAtomically(path, out.str());
-}
+bool Write(const pugi::xml_document& doc) { return engine::WriteXmlAtomically(OutfitPath(), doc); }
 
 // The outfit a document holds, or the reason it cannot be read.
 struct Reading {
@@ -100,13 +94,10 @@ Reading Read(const pugi::xml_document& doc) {
 // Moves a damaged file aside and writes the default outfit in its place.
 void ReplaceDamaged(const std::string& fault, pugi::xml_document& doc) {
   const std::filesystem::path path = OutfitPath();
-  std::filesystem::path aside = path;
-  aside += ".damaged";
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
+  std::string why;
+  const auto aside = engine::SetAsideDamaged(path, why);
   const std::string kept =
-      ec ? "it could not be kept as " + aside.filename().string() + ": " + ec.message()
-         : "kept as " + aside.filename().string();
+      aside ? "kept as " + aside->filename().string() : "it could not be kept aside: " + why;
   engine::LogError("Parser: " + path.string() + " is damaged (" + fault + "); " + kept +
                    "; the default outfit is written and used");
   BuildDefault(doc);

@@ -1,8 +1,9 @@
 // Preferences: value semantics shared by both stores, and the durability of
 // the SQLite store (saved values survive a reopen, unsaved ones do not, a
-// damaged file is set aside).
+// damaged file is set aside, a busy one is left alone).
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -95,12 +96,87 @@ TEST(Preferences, DamagedFileIsSetAsideAndAFreshStoreStarts) {
   const auto file = dir.path() / "prefs.db";
   std::ofstream(file) << "this is not a database, just some bytes that went wrong";
   engine::LogCapture log;
+  {
+    SqlitePreferences p(file);
+    EXPECT_TRUE(p.isOpen());
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db.damaged"));
+    p.SetInt("x", 1);
+    EXPECT_TRUE(p.Save());
+  }
+  // A store damaged again later is kept beside the first copy.
+  std::ofstream(file, std::ios::trunc) << "damaged a second time, just as badly as the first";
+  SqlitePreferences again(file);
+  EXPECT_TRUE(again.isOpen());
+  EXPECT_FALSE(again.HasKey("x"));
+  std::ifstream first(dir.path() / "prefs.db.damaged");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}),
+            "this is not a database, just some bytes that went wrong");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db.2.damaged"));
+}
+
+TEST(Preferences, AStoreWhosePagesAreDamagedIsSetAside) {
+  TempFolder dir;
+  const auto file = dir.path() / "prefs.db";
+  {
+    SqlitePreferences p(file);
+    for (int i = 0; i < 400; ++i) p.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    ASSERT_TRUE(p.Save());
+  }
+  {
+    // Scribble over the table's pages, keeping the file header intact.
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 + 16);
+    const std::string junk(3 * 4096, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  engine::LogCapture log;
   SqlitePreferences p(file);
   EXPECT_TRUE(p.isOpen());
-  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_TRUE(log.Contains("is damaged")) << ::testing::PrintToString(log.Lines());
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db.damaged"));
-  p.SetInt("x", 1);
-  EXPECT_TRUE(p.Save());
+  EXPECT_FALSE(p.HasKey("key1"));
+}
+
+TEST(Preferences, ABusyStoreIsLeftAsItIsAndNeverOverwritten) {
+  TempFolder dir;
+  const auto file = dir.path() / "prefs.db";
+  {
+    SqlitePreferences p(file);
+    p.SetInt("Coins", 500);
+    ASSERT_TRUE(p.Save());
+  }
+  // Another program holds the database for longer than the store waits.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  engine::LogCapture log;
+  {
+    SqlitePreferences p(file, std::chrono::milliseconds(20), 2);
+    EXPECT_EQ(p.state(), SqlitePreferences::State::Busy);
+    EXPECT_FALSE(p.problem().empty());
+    EXPECT_TRUE(log.Contains("is in use by another program"))
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(p.HasKey("Coins"));
+    p.SetInt("Coins", 0);
+    EXPECT_FALSE(p.Save()) << "a store that was not read is never written";
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.db.damaged"));
+  SqlitePreferences p(file);
+  EXPECT_EQ(p.GetInt("Coins"), 500);
+}
+
+TEST(Preferences, AStoreThatCannotBeOpenedIsNotSetAside) {
+  TempFolder dir;
+  const auto file = dir.path() / "missing-folder" / "prefs.db";
+  engine::LogCapture log;
+  SqlitePreferences p(file);
+  EXPECT_EQ(p.state(), SqlitePreferences::State::Unavailable);
+  EXPECT_TRUE(log.Contains("cannot be opened"));
+  EXPECT_FALSE(p.Save());
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(Preferences, RuntimeUsesTheSqliteStoreInTheDataFolderByDefault) {
