@@ -1,7 +1,11 @@
 #include "apps/velmora/game_session.h"
 
+#include <unistd.h>
+
 #include "apps/velmora/script_runner.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/sqlite_preferences.h"
 #include "engine/ui/button.h"
 #include "native/desktop/desktop_activity.h"
 #include "src/screens/screens.h"
@@ -16,15 +20,66 @@ constexpr int kSettleFrames = 30;
 
 }  // namespace
 
-std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options) {
+std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options,
+                                             std::unique_ptr<engine::Preferences> preferences) {
   engine::RuntimeConfig config;
   config.contentRoot = ContentRoot(options);
   config.dataFolder = options.data;
   config.seed = options.seed;
+  config.preferences = std::move(preferences);
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
   runtime->SetNativeActivity(std::make_unique<DesktopActivity>(*runtime));
   RegisterScreens(*runtime);
   return runtime;
+}
+
+std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& why) {
+  const std::filesystem::path folder =
+      options.data.empty() ? engine::DefaultDataFolder() : options.data;
+  std::unique_ptr<GameSession> session(new GameSession());
+  std::string lockProblem;
+  session->lock_ =
+      engine::DataFolderLock::Acquire(folder, "velmora " + options.command, lockProblem);
+  if (session->lock_.state() == engine::DataFolderLock::State::InUse) {
+    why = lockProblem + "; only one game can use it at a time";
+    return nullptr;
+  }
+
+  engine::SetStderrSinkEnabled(options.verbose);
+  engine::SetStderrVerbose(options.verbose);
+  session->log_ = std::make_unique<engine::FileLogSink>((folder / "velmora.log").string());
+  engine::AddLogSink(session->log_.get());
+  engine::Log("velmora " + options.command + " starts (process " + std::to_string(::getpid()) +
+              ", data folder " + folder.string() + ", content " + ContentRoot(options).string() +
+              ")");
+  if (session->lock_.held())
+    engine::RemoveWriteTemporaries(folder);
+  else
+    engine::LogWarning("Saves: " + lockProblem + "; going on without the lock");
+
+  auto store = std::make_unique<engine::SqlitePreferences>(folder / "preferences.db");
+  if (store->state() == engine::SqlitePreferences::State::Busy) {
+    why = "the saves in " + store->file().string() + " are in use by another program (" +
+          store->problem() + "); close it and start again";
+    return nullptr;
+  }
+  if (store->state() == engine::SqlitePreferences::State::Unavailable) {
+    why = "the saves in " + store->file().string() + " cannot be opened (" + store->problem() + ")";
+    return nullptr;
+  }
+  Options resolved = options;
+  resolved.data = folder;
+  session->runtime_ = MakeRuntime(resolved, std::move(store));
+  return session;
+}
+
+GameSession::~GameSession() {
+  // The runtime's teardown may still log; the lock goes last.
+  runtime_.reset();
+  if (log_) {
+    engine::Log("velmora ends");
+    engine::RemoveLogSink(log_.get());
+  }
 }
 
 bool StartGame(engine::Runtime& runtime, const std::string& startScreen, std::string& why) {

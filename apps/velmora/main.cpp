@@ -6,54 +6,75 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "apps/velmora/game_session.h"
 #include "apps/velmora/options.h"
+#include "apps/velmora/quit_signals.h"
 #include "apps/velmora/script_runner.h"
 #include "apps/velmora/text_reader.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
 
 namespace {
 
-int Play(engine::Runtime& runtime, const velmora::app::Options& options) {
-  // The reader's terminal is the player's page: the log goes to a file in
-  // the data folder instead (and to standard error too with --verbose).
-  engine::FileLogSink logFile((runtime.dataFolder() / "velmora.log").string());
-  engine::AddLogSink(&logFile);
-  if (!options.verbose) engine::SetStderrSinkEnabled(false);
+using velmora::app::GameSession;
+
+int Play(GameSession& session) {
+  // The reader's terminal is the player's page; the log goes to the file.
   velmora::GeneralGlobalVariables::SetStoryShop();
   velmora::GlobalVariables::SetStoryBook();
   velmora::app::TextReader reader(std::cin, std::cout);
   reader.Run();
-  engine::RemoveLogSink(&logFile);
+  if (const int signal = velmora::app::QuitSignal()) {
+    velmora::app::PauseAndQuit(session.runtime());
+    return velmora::app::QuitStatus(signal);
+  }
   return 0;
 }
 
-int Script(engine::Runtime& runtime, const velmora::app::Options& options) {
-  if (options.args.size() != 1) {
-    std::cerr << "velmora script needs one script file, or - for standard input\n";
-    return 2;
-  }
-  std::ifstream file;
-  std::istream* in = &std::cin;
-  if (options.args[0] != "-") {
-    file.open(options.args[0]);
-    if (!file) {
-      std::cerr << "cannot open the script " << options.args[0] << "\n";
-      return 2;
-    }
-    in = &file;
-  }
+int Script(GameSession& session, const velmora::app::Options& options, std::istream& in) {
+  engine::Runtime& runtime = session.runtime();
   std::string why;
   if (!velmora::app::StartGame(runtime, options.startScreen, why)) {
     std::cout << why << "\n";
     return 1;
   }
   velmora::app::ScriptRunner runner(runtime, std::cout);
-  return runner.Run(*in) ? 0 : 1;
+  const bool ok = runner.Run(in);
+  // The end of the script, like a quit signal, is the application going
+  // away: it pauses first, so the game saves its place.
+  velmora::app::PauseAndQuit(runtime);
+  if (const int signal = velmora::app::QuitSignal()) return velmora::app::QuitStatus(signal);
+  if (!ok) return 1;
+  if (const std::string& problem = runtime.prefs().saveProblem(); !problem.empty()) {
+    std::cerr << "velmora: the game could not be saved: " << problem << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// The script to run: standard input for "-", else the named file. Null,
+// with the reason on standard error, when there is none to read.
+std::istream* OpenScript(const velmora::app::Options& options, std::ifstream& file) {
+  if (options.args.size() != 1) {
+    std::cerr << "velmora script needs one script file, or - for standard input\n";
+    return nullptr;
+  }
+  const std::string& name = options.args[0];
+  if (name == "-") return &std::cin;
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) {
+    std::cerr << "cannot run the script " << name << ": it is a folder\n";
+    return nullptr;
+  }
+  file.open(name);
+  if (!file) {
+    std::cerr << "cannot open the script " << name << "\n";
+    return nullptr;
+  }
+  return &file;
 }
 
 }  // namespace
@@ -65,8 +86,17 @@ int main(int argc, char** argv) {
     std::cerr << error << (error.empty() || error.back() == '\n' ? "" : "\n");
     return 2;
   }
-  engine::SetStderrVerbose(options->verbose);
-  auto runtime = velmora::app::MakeRuntime(*options);
-  if (options->command == "script") return Script(*runtime, *options);
-  return Play(*runtime, *options);
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
+  if (options->command == "script" && !(script = OpenScript(*options, scriptFile))) return 2;
+
+  velmora::app::CatchQuitSignals();
+  std::string why;
+  auto session = GameSession::Open(*options, why);
+  if (!session) {
+    std::cerr << "velmora: " << why << "\n";
+    return 1;
+  }
+  if (options->command == "script") return Script(*session, *options, *script);
+  return Play(*session);
 }

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "apps/velmora/quit_signals.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -83,11 +84,13 @@ ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::Run(std::istream& in) {
   std::string line;
-  while (std::getline(in, line)) {
+  while (!Stopping() && std::getline(in, line)) {
     if (!Execute(line)) return false;
   }
   return true;
 }
+
+bool ScriptRunner::Stopping() const { return rt_.quitRequested() || QuitSignal() != 0; }
 
 bool ScriptRunner::Fail(const std::string& reason) {
   out_ << "line " << lineNumber_ << ": " << reason << "\n";
@@ -96,7 +99,7 @@ bool ScriptRunner::Fail(const std::string& reason) {
 }
 
 void ScriptRunner::Frames(long long n) {
-  for (long long i = 0; i < n && !rt_.quitRequested(); ++i) rt_.Step(kFrameSeconds);
+  for (long long i = 0; i < n && !Stopping(); ++i) rt_.Step(kFrameSeconds);
 }
 
 bool ScriptRunner::Execute(std::string_view line) {
@@ -222,10 +225,11 @@ bool ScriptRunner::Until(std::string_view args) {
   }
   if (needle.empty()) return Fail("until needs a text");
   const long long limit = static_cast<long long>(std::ceil(timeout / kFrameSeconds));
-  for (long long i = 0; i <= limit; ++i) {
+  for (long long i = 0; i <= limit && !Stopping(); ++i) {
     if (TextIsVisible(rt_, needle)) return true;
     if (i < limit) Frames(1);
   }
+  if (Stopping()) return true;  // the run ends; the quit is not this command's fault
   return Fail("until: \"" + needle + "\" did not appear within " +
               std::to_string(static_cast<int>(timeout)) + " s");
 }

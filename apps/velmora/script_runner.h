@@ -41,13 +41,15 @@ class ScriptRunner {
   ~ScriptRunner();
 
   // Runs every command of `in`; stops at the first failing one and answers
-  // false (the reason is printed).
+  // false (the reason is printed). A quit (the game's own, or a quit
+  // signal) ends the run early; waiting commands end with it.
   bool Run(std::istream& in);
   // One command line; false when it failed.
   bool Execute(std::string_view line);
 
  private:
   bool Fail(const std::string& reason);
+  bool Stopping() const;
   void Frames(long long n);
   bool Tap(std::string_view path);
   bool Type(std::string_view path, std::string_view text);

@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -80,19 +82,46 @@ void SetStderrVerbose(bool verbose) {
   s.stderrVerbose = verbose;
 }
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
+FileLogSink::FileLogSink(const std::string& path, long maxBytes)
+    : path_(path), maxBytes_(maxBytes) {
+  OpenFile();
   if (!file_) std::fprintf(stderr, "error: cannot open the log file %s\n", path.c_str());
+  if (size_ >= maxBytes_) Rotate();
 }
 
 FileLogSink::~FileLogSink() {
   if (file_) std::fclose(file_);
 }
 
+void FileLogSink::OpenFile() {
+  file_ = std::fopen(path_.c_str(), "a");
+  size_ = 0;
+  if (file_ && std::fseek(file_, 0, SEEK_END) == 0) size_ = std::ftell(file_);
+}
+
+void FileLogSink::Rotate() {
+  if (!file_) return;
+  std::fclose(file_);
+  std::rename(path_.c_str(), (path_ + ".1").c_str());
+  OpenFile();
+}
+
 void FileLogSink::Write(const LogRecord& record) {
   std::lock_guard lock(mutex_);
   if (!file_) return;
-  std::fprintf(file_, "%s%s\n", Prefix(record.level), record.text.c_str());
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &utc);
+  const int written = std::fprintf(file_, "%s.%03dZ %s%s\n", stamp, static_cast<int>(millis),
+                                   Prefix(record.level), record.text.c_str());
   std::fflush(file_);
+  if (written > 0) size_ += written;
+  if (size_ >= maxBytes_) Rotate();
 }
 
 LogCapture::LogCapture(bool silenceStderr) {

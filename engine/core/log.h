@@ -39,12 +39,17 @@ bool StderrSinkEnabled();
 // Info lines are dropped by the standard-error sink unless verbose is on.
 void SetStderrVerbose(bool verbose);
 
-// Appends every line to a file ("warning: " / "error: " prefixes as on
-// standard error). A file that cannot be opened is reported on standard
-// error once and the sink stays silent.
+// Appends every line to a file, each after its UTC time and with the
+// "warning: " / "error: " prefixes of standard error:
+//   2024-05-01T12:00:00.250Z error: Parser: ...
+// The file is kept to a bounded size: once it reaches `maxBytes` it is
+// renamed to "<path>.1" (replacing the older one) and a new file is begun,
+// so the log never holds much more than twice that. A file that cannot be
+// opened is reported on standard error once and the sink stays silent.
 class FileLogSink : public LogSink {
  public:
-  explicit FileLogSink(const std::string& path);
+  static constexpr long kDefaultMaxBytes = 1 << 20;
+  explicit FileLogSink(const std::string& path, long maxBytes = kDefaultMaxBytes);
   ~FileLogSink() override;
   FileLogSink(const FileLogSink&) = delete;
   FileLogSink& operator=(const FileLogSink&) = delete;
@@ -52,7 +57,13 @@ class FileLogSink : public LogSink {
   bool isOpen() const { return file_ != nullptr; }
 
  private:
+  void OpenFile();
+  void Rotate();
+
   std::mutex mutex_;
+  std::string path_;
+  long maxBytes_;
+  long size_ = 0;
   std::FILE* file_ = nullptr;
 };
 

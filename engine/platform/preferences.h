@@ -28,6 +28,8 @@ class Preferences {
   // Makes every change since the last save durable. Answers false (and
   // logs) when the store could not be written; the changes stay pending.
   virtual bool Save() = 0;
+  // Why the last Save() failed, for the player; empty once a save succeeds.
+  const std::string& saveProblem() const { return saveProblem_; }
 
   using Value = std::variant<int, float, std::string>;
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
@@ -38,6 +40,7 @@ class Preferences {
   virtual void ClearedAll() {}
 
   std::map<std::string, Value, std::less<>> values_;
+  std::string saveProblem_;
 };
 
 // The test double: everything in memory, Save() always succeeds.
@@ -45,9 +48,12 @@ class MemoryPreferences : public Preferences {
  public:
   bool Save() override {
     ++saveCount_;
-    return true;
+    saveProblem_ = failSaves ? "the store is read-only (test)" : "";
+    return !failSaves;
   }
   int saveCount() const { return saveCount_; }
+  // Tests set this to see how the game meets a store that cannot be written.
+  bool failSaves = false;
 
  private:
   int saveCount_ = 0;

@@ -174,11 +174,14 @@ void SqlitePreferences::Close() {
 
 bool SqlitePreferences::Save() {
   if (state_ != State::Open) {
-    LogError("Preferences could not be saved: the store " + file_.string() + " is not open (" +
-             problem_ + ")");
+    saveProblem_ = "the store " + file_.string() + " is not open (" + problem_ + ")";
+    LogError("Preferences could not be saved: " + saveProblem_);
     return false;
   }
-  if (!clearAll_ && dirty_.empty()) return true;
+  if (!clearAll_ && dirty_.empty()) {
+    saveProblem_.clear();
+    return true;
+  }
   bool ok = Exec(db_, "BEGIN IMMEDIATE");
   if (ok && clearAll_) ok = Exec(db_, "DELETE FROM prefs");
   {
@@ -210,9 +213,11 @@ bool SqlitePreferences::Save() {
   if (ok && Exec(db_, "COMMIT")) {
     dirty_.clear();
     clearAll_ = false;
+    saveProblem_.clear();
     return true;
   }
-  LogError(std::string("Preferences could not be saved: ") + sqlite3_errmsg(db_));
+  saveProblem_ = file_.string() + ": " + sqlite3_errmsg(db_);
+  LogError("Preferences could not be saved: " + saveProblem_);
   Exec(db_, "ROLLBACK");
   return false;
 }

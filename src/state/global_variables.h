@@ -69,7 +69,9 @@ class GlobalVariables {
   static void SetSaveScene(const std::string& toScene);
   static void SetFinished(const std::string& chapNumber);
   static void SetNewBlog(int i, int j);
-  static void SaveCurrentProgress();
+  // Stores the reading position and saves the store; answers whether the
+  // save reached the disk (the store's saveProblem() says why not).
+  static bool SaveCurrentProgress();
   static void SetChapterStory(int index);
   static int GetLastUnlockSceneIndex();
   static int GetNextScene();

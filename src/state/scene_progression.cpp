@@ -248,10 +248,10 @@ void GlobalVariables::SetNewBlog(int i, int j) {
 
 // ---- Reading position -----------------------------------------------------------------
 
-void GlobalVariables::SaveCurrentProgress() {
+bool GlobalVariables::SaveCurrentProgress() {
   if (!storyBook) {
     engine::LogError("SaveCurrentProgress: there is no story book");
-    return;
+    return false;
   }
   const int chapter = storyBook->GetCurrentNumOfChapter();
   engine::Preferences& prefs = Prefs();
@@ -260,10 +260,11 @@ void GlobalVariables::SaveCurrentProgress() {
   prefs.SetInt("currentStoryItem", storyBook->currentStoryItem);
   prefs.SetInt("currentAnswer", storyBook->currentAnswerIndex);
   prefs.SetInt("currentLine", storyBook->currentLine);
-  prefs.Save();
+  const bool saved = prefs.Save();
   engine::Log("- " + std::to_string(chapter) + "- " + std::to_string(storyBook->currentScene) +
               " - " + std::to_string(storyBook->currentStoryItem) + " - " +
               std::to_string(storyBook->currentLine));
+  return saved;
 }
 
 void GlobalVariables::SetChapterStory(int index) {

@@ -1,13 +1,20 @@
 // The velmora program's headless runner, run as a player's tools would run
 // it: a script file against the shipped story, its output and exit status.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_runtime.h"
 
@@ -18,9 +25,19 @@ struct Result {
   std::string output;
 };
 
-Result RunVelmora(const std::string& args) {
-  const std::string command =
-      std::string(VELMORA_BINARY_DIR) + "/apps/velmora " + args + " 2>/dev/null";
+std::string Velmora() { return std::string(VELMORA_BINARY_DIR) + "/apps/velmora"; }
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs velmora with `args` (a shell command line); standard error goes to
+// `errors` when given.
+Result RunVelmora(const std::string& args, const std::filesystem::path& errors = "/dev/null") {
+  const std::string command = Velmora() + " " + args + " 2>" + errors.string();
   Result r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -58,9 +75,116 @@ TEST(VelmoraScript, CommandLineErrors) {
   testing_support::TempFolder data;
   EXPECT_EQ(RunVelmora("script " + CommonArgs(data)).status, 2);
   EXPECT_EQ(RunVelmora("script /no/such/file " + CommonArgs(data)).status, 2);
+  EXPECT_EQ(RunVelmora("script " + data.path().string() + " " + CommonArgs(data)).status, 2)
+      << "a folder is no script";
   const Result r = RunVelmora("script - --start Nowhere " + CommonArgs(data) + " </dev/null");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("there is no screen \"Nowhere\""), std::string::npos);
+}
+
+// A velmora process fed through a pipe, so that it stays alive (waiting
+// for its next command) until the test closes its input or signals it.
+class RunningVelmora {
+ public:
+  explicit RunningVelmora(const std::vector<std::string>& args) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    std::vector<std::string> all = {Velmora()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    in_ = fdopen(in[1], "w");
+    out_ = fdopen(out[0], "r");
+  }
+  ~RunningVelmora() {
+    if (in_) std::fclose(in_);
+    if (pid_ > 0) Wait();
+    if (out_) std::fclose(out_);
+  }
+  // Sends a command and reads one line of its answer.
+  std::string Ask(const std::string& command) {
+    std::fputs((command + "\n").c_str(), in_);
+    std::fflush(in_);
+    std::array<char, 4096> line{};
+    return std::fgets(line.data(), line.size(), out_) ? line.data() : "";
+  }
+  void Signal(int signal) { kill(pid_, signal); }
+  // The exit status (-1 when it was killed).
+  int Wait() {
+    int raw = 0;
+    waitpid(pid_, &raw, 0);
+    pid_ = -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+};
+
+std::vector<std::string> CommonArgList(const testing_support::TempFolder& data) {
+  return {"--content", testing_support::ShippedContentRoot().string(), "--data",
+          data.path().string()};
+}
+
+TEST(VelmoraScript, ASecondGameOnTheSameDataFolderIsRefused) {
+  testing_support::TempFolder data;
+  std::vector<std::string> args = {"script", "-"};
+  for (const std::string& a : CommonArgList(data)) args.push_back(a);
+  RunningVelmora first(args);
+  ASSERT_EQ(first.Ask("screen"), "Loading\n");
+
+  const auto errors = data.path() / "errors.txt";
+  const Result second = RunVelmora("play " + CommonArgs(data) + " </dev/null", errors);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(ReadAll(errors).find("is in use by another game (process "), std::string::npos)
+      << ReadAll(errors);
+  EXPECT_NE(ReadAll(errors).find("velmora script)"), std::string::npos) << "names the holder";
+}
+
+TEST(VelmoraScript, TerminatingTheGamePausesItSoItSavesAndThenQuits) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    testing_support::TempFolder data;
+    std::vector<std::string> args = {"script", "-", "--start", "Gameplay"};
+    for (const std::string& a : CommonArgList(data)) args.push_back(a);
+    RunningVelmora game(args);
+    ASSERT_EQ(game.Ask("screen"), "Gameplay\n");
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 128 + signal) << "a quit, not a kill";
+    const std::string log = ReadAll(data.path() / "velmora.log");
+    const auto pause = log.find("The game pauses and quits");
+    ASSERT_NE(pause, std::string::npos) << log;
+    EXPECT_NE(log.find("- 0- 0 - ", pause), std::string::npos)
+        << "the reading position is saved on the way out: " << log;
+  }
+}
+
+TEST(VelmoraScript, TheLogGoesToTheDataFolderAndNotToTheTerminal) {
+  testing_support::TempFolder data;
+  const auto script = data.Write("end.script", "screen\n");
+  const auto errors = data.path() / "errors.txt";
+  const Result r = RunVelmora(
+      "script " + script.string() + " --start Gameplay " + CommonArgs(data) + " </dev/null",
+      errors);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(ReadAll(errors), "");
+  const std::string log = ReadAll(data.path() / "velmora.log");
+  EXPECT_NE(log.find("velmora script starts"), std::string::npos) << log;
+  EXPECT_NE(log.find("The game pauses and quits"), std::string::npos)
+      << "the end of a script is the application going away: " << log;
 }
 
 }  // namespace

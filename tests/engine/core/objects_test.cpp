@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "tests/support/test_runtime.h"
 
@@ -137,7 +138,14 @@ TEST(Objects, RefBecomesNullWhenTheObjectIsGone) {
 
 namespace {
 
-TEST(Log, FileSinkAppendsLinesWithTheirLevel) {
+std::vector<std::string> FileLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Log, FileSinkAppendsLinesWithTheirTimeAndLevel) {
   testing_support::TempFolder dir;
   const std::string path = (dir.path() / "velmora.log").string();
   {
@@ -149,9 +157,33 @@ TEST(Log, FileSinkAppendsLinesWithTheirLevel) {
     engine::LogError("two");
     engine::RemoveLogSink(&sink);
   }
-  std::ifstream in(path);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(all, "one\nerror: two\n");
+  const auto lines = FileLines(path);
+  ASSERT_EQ(lines.size(), 2u);
+  // 2024-05-01T12:00:00.250Z one
+  const std::regex stamped(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (.*))");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[0], m, stamped)) << lines[0];
+  EXPECT_EQ(m[1], "one");
+  ASSERT_TRUE(std::regex_match(lines[1], m, stamped)) << lines[1];
+  EXPECT_EQ(m[1], "error: two");
+}
+
+TEST(Log, FileSinkKeepsTheLogToABoundedSize) {
+  testing_support::TempFolder dir;
+  const auto path = dir.path() / "velmora.log";
+  std::ofstream(path) << std::string(5000, 'x') << "\n";  // an old log already past the bound
+  {
+    engine::LogCapture quiet;
+    engine::FileLogSink sink(path.string(), 1000);
+    engine::AddLogSink(&sink);
+    for (int i = 0; i < 100; ++i) engine::Log("line " + std::to_string(i) + std::string(40, '.'));
+    engine::RemoveLogSink(&sink);
+  }
+  EXPECT_LE(std::filesystem::file_size(path), 1100u);
+  EXPECT_LE(std::filesystem::file_size(dir.path() / "velmora.log.1"), 1100u);
+  const auto lines = FileLines(path);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("line 99"), std::string::npos) << "the newest lines are kept";
 }
 
 }  // namespace

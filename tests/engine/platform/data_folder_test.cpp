@@ -129,8 +129,7 @@ TEST(DataFolderLock, ASecondHolderIsRefusedAndToldWhoHoldsIt) {
   // does not keep the next game out.
   engine::DataFolderLock next = engine::DataFolderLock::Acquire(dir.path(), "velmora play", why);
   EXPECT_TRUE(next.held()) << why;
-  EXPECT_EQ(ReadAll(dir.path() / "velmora.lock"),
-            std::to_string(::getpid()) + " velmora play\n");
+  EXPECT_EQ(ReadAll(dir.path() / "velmora.lock"), std::to_string(::getpid()) + " velmora play\n");
 }
 
 }  // namespace
