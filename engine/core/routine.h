@@ -86,7 +86,10 @@ class Routine {
 };
 
 // ---- Awaitables ------------------------------------------------------------
+// The constructors let `WaitForSeconds(0.5)` compile on every compiler (clang
+// 14 has no parenthesised aggregate initialisation).
 struct WaitForSeconds {
+  explicit WaitForSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -94,6 +97,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -113,6 +117,7 @@ struct EndOfFrame {
 };
 
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;

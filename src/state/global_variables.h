@@ -24,7 +24,7 @@
 namespace velmora {
 
 class StoryBook;
-struct ActorData;
+class ActorData;
 struct MyColor;
 struct HairType;
 struct ClothesType;

@@ -49,9 +49,11 @@ class Worker : public Component {
   Routine RestartsItself() {
     trace.push_back("self");
     co_await engine::NextFrame();
-    StartRoutine("Self", RestartsItself());
+    RestartSelf();
     trace.push_back("after-restart");  // still runs: the old body goes on until it waits
   }
+  // Out of the routine's body, so no compiler takes the restart for recursion.
+  void RestartSelf() { StartRoutine("Self", RestartsItself()); }
 
   bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override {
     static constexpr engine::Method<Worker> kMethods[] = {
