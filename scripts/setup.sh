@@ -9,7 +9,7 @@ packages=(
   libhowardhinnant-date-dev libpng-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libncurses-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-noto-core
+  fonts-dejavu-core fonts-noto-core tzdata ca-certificates
 )
 
 missing=()

@@ -27,6 +27,16 @@ std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options,
   config.dataFolder = options.data;
   config.seed = options.seed;
   config.preferences = std::move(preferences);
+  config.locale.timeZone = options.timeZone.empty() ? engine::SystemTimeZone() : options.timeZone;
+  if (!options.culture.empty()) config.locale.culture = options.culture;
+  // A set start makes the wall clock a stepped one that moves with the
+  // frames (and with the script's "clock" command).
+  if (options.clock)
+    config.wallClock = std::make_unique<engine::SteppedWallClock>(*options.clock);
+  else if (options.command == "script")
+    config.wallClock = std::make_unique<engine::SteppedWallClock>(engine::SystemWallClock().Now());
+  // A script never opens a browser: links are recorded and logged.
+  if (options.command == "script") config.links = std::make_unique<engine::RecordingLinkOpener>();
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
   runtime->SetNativeActivity(std::make_unique<DesktopActivity>(*runtime));
   RegisterScreens(*runtime);

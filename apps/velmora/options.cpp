@@ -7,12 +7,15 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/device_locale.h"
+
 namespace velmora::app {
 
 std::string Usage() {
   return "usage: velmora [play | script FILE|-] [--content DIR] [--data DIR] [--start SCREEN] "
          "[--seed N]\n"
-         "               [--time-url URL] [--tty] [--verbose]\n";
+         "               [--time-url URL] [--clock ISO8601] [--time-zone NAME] [--culture NAME]\n"
+         "               [--tty] [--verbose]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -32,6 +35,25 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       {"--time-url",
        [&](const std::string& v) {
          o.timeUrl = v;
+         return true;
+       }},
+      {"--clock",
+       [&](const std::string& v) {
+         o.clock = engine::ParseIso8601(v);
+         if (o.clock) return true;
+         error = "--clock needs an ISO 8601 instant such as 2024-06-03T09:00:00Z, not '" + v + "'";
+         return false;
+       }},
+      {"--time-zone",
+       [&](const std::string& v) {
+         o.timeZone = v;
+         if (engine::IsKnownTimeZone(v)) return true;
+         error = "--time-zone: unknown time zone '" + v + "'";
+         return false;
+       }},
+      {"--culture",
+       [&](const std::string& v) {
+         o.culture = v;
          return true;
        }},
       {"--start",

@@ -7,18 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/wall_clock.h"
+
 namespace velmora::app {
 
 struct Options {
-  std::string command = "play";   // play | script | lint
-  std::vector<std::string> args;  // what follows the command (a script file, ...)
-  std::filesystem::path content;  // --content DIR
-  std::filesystem::path data;     // --data DIR (empty: the default data folder)
-  std::string timeUrl;            // --time-url URL
-  std::string startScreen;        // --start SCREEN
-  std::uint32_t seed = 0;         // --seed N
-  bool tty = false;               // --tty
-  bool verbose = false;           // --verbose: info log lines on standard error too
+  std::string command = "play";          // play | script | lint
+  std::vector<std::string> args;         // what follows the command (a script file, ...)
+  std::filesystem::path content;         // --content DIR
+  std::filesystem::path data;            // --data DIR (empty: the default data folder)
+  std::string timeUrl;                   // --time-url URL (the time server probed for its "date")
+  std::optional<engine::Instant> clock;  // --clock ISO8601: the wall clock starts there
+  std::string timeZone;                  // --time-zone NAME (empty: the system's)
+  std::string culture;                   // --culture NAME (empty: en-US)
+  std::string startScreen;               // --start SCREEN
+  std::uint32_t seed = 0;                // --seed N
+  bool tty = false;                      // --tty
+  bool verbose = false;                  // --verbose: info log lines on standard error too
 };
 
 // Parses argv; on a bad command line writes the reason to `error`.

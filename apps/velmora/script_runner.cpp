@@ -1,6 +1,7 @@
 #include "apps/velmora/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -141,6 +143,7 @@ bool ScriptRunner::Execute(std::string_view line) {
         {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])});
     return true;
   }
+  if (command == "clock") return Clock(rest);
   if (command == "until") return Until(rest);
   if (command == "dump") return Dump(rest);
   if (command == "screen") {
@@ -163,6 +166,21 @@ bool ScriptRunner::Execute(std::string_view line) {
     return true;
   }
   return Fail("unknown command '" + std::string(command) + "'");
+}
+
+bool ScriptRunner::Clock(std::string_view args) {
+  if (args.empty()) {
+    out_ << engine::FormatIso8601(rt_.Now()) << "\n";
+    return true;
+  }
+  auto* stepped = dynamic_cast<engine::SteppedWallClock*>(&rt_.wallClock());
+  if (!stepped) return Fail("clock: the wall clock is the system's");
+  double seconds = 0;
+  if ((args.front() != '+' && args.front() != '-') || !ParseNumber(args.substr(1), seconds))
+    return Fail("clock needs +SECONDS or -SECONDS, not '" + std::string(args) + "'");
+  const auto step = std::chrono::milliseconds(static_cast<long long>(std::llround(seconds * 1000)));
+  stepped->Set(args.front() == '+' ? rt_.Now() + step : rt_.Now() - step);
+  return true;
 }
 
 engine::GameObject* ScriptRunner::ActiveObject(std::string_view path, std::string& why) const {

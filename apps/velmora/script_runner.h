@@ -15,6 +15,8 @@
 //   screen              the active screen's name
 //   pref KEY            a preference value, or (none)
 //   log                 log lines written since the last `log`
+//   clock [+|-SECONDS]  moves the wall clock on (or back); without a number
+//                       prints it (ISO 8601, UTC)
 //
 // Dump format: one line per active object, indented two spaces per depth:
 //   Name "text" sprite=NAME button=interactable|disabled IsOpen=true|false
@@ -54,6 +56,7 @@ class ScriptRunner {
   bool Tap(std::string_view path);
   bool Type(std::string_view path, std::string_view text);
   bool Until(std::string_view args);
+  bool Clock(std::string_view args);
   bool Dump(std::string_view path);
   void DumpObject(const engine::GameObject& object, int depth);
   engine::GameObject* ActiveObject(std::string_view path, std::string& why) const;

@@ -4,7 +4,10 @@
 #include <cassert>
 
 #include "engine/core/log.h"
+#include "engine/platform/clipboard.h"
+#include "engine/platform/curl_web_client.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/link_opener.h"
 #include "engine/platform/native_activity.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
@@ -29,6 +32,10 @@ RuntimeConfig RuntimeConfig::ForTests(std::filesystem::path contentRoot,
   config.contentRoot = std::move(contentRoot);
   config.dataFolder = std::move(dataFolder);
   config.preferences = std::make_unique<MemoryPreferences>();
+  config.web = std::make_unique<ScriptedWebClient>();
+  config.wallClock = std::make_unique<SteppedWallClock>(*ParseIso8601(kTestEpoch));
+  config.links = std::make_unique<RecordingLinkOpener>();
+  config.locale = DeviceLocale{"UTC", "en-US"};
   return config;
 }
 
@@ -40,6 +47,11 @@ Runtime::Runtime(RuntimeConfig config) : random_(config.seed) {
   prefs_ = config.preferences ? std::move(config.preferences)
                               : std::make_unique<SqlitePreferences>(dataFolder_ / "preferences.db");
   resources_ = std::make_unique<Resources>(config.contentRoot);
+  web_ = config.web ? std::move(config.web) : std::make_unique<CurlWebClient>();
+  wallClock_ = config.wallClock ? std::move(config.wallClock) : std::make_unique<SystemWallClock>();
+  links_ = config.links ? std::move(config.links) : std::make_unique<SystemLinkOpener>();
+  clipboard_ = std::make_unique<Clipboard>();
+  locale_ = std::move(config.locale);
 }
 
 Runtime::~Runtime() {
@@ -69,6 +81,21 @@ void Runtime::SetNativeActivity(std::unique_ptr<NativeActivity> activity) {
 
 ActivityHandle Runtime::AcquireNativeActivity() const { return ActivityHandle(native_); }
 
+Instant Runtime::Now() const { return wallClock_->Now(); }
+
+bool Runtime::OpenURL(std::string_view url) {
+  std::string why;
+  if (!IsAcceptedLink(url, &why)) {
+    LogWarning("OpenURL refused (" + why + "): " + std::string(url));
+    return false;
+  }
+  return links_->Open(std::string(url));
+}
+
+void Runtime::SetClipboard(std::unique_ptr<Clipboard> clipboard) {
+  if (clipboard) clipboard_ = std::move(clipboard);
+}
+
 // ---- Frame -------------------------------------------------------------------
 
 void Runtime::Step(double dt) {
@@ -85,8 +112,10 @@ void Runtime::Step(double dt) {
   // While the game has switched input off, a pressed back key is dropped.
   backKeyDown_ = backKeyQueued_ && userInteraction_;
   backKeyQueued_ = false;
+  wallClock_->Advance(dt);
 
   DeliverPosted();
+  web_->Poll(unscaledTime_);
 
   std::vector<Component*> list;
   CollectComponents(list);

@@ -33,7 +33,12 @@
 #include "engine/core/message.h"
 #include "engine/core/routine.h"
 #include "engine/platform/accelerometer.h"
+#include "engine/platform/clipboard.h"
+#include "engine/platform/device_locale.h"
+#include "engine/platform/link_opener.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/platform/web_request.h"
 
 namespace engine {
 
@@ -48,10 +53,20 @@ struct RuntimeConfig {
   // Null: the real store, an SQLite database in the data folder.
   std::unique_ptr<Preferences> preferences;
   std::uint32_t seed = 0;
+  // Null: the real web client (libcurl).
+  std::unique_ptr<WebClient> web;
+  // Null: the system's clock.
+  std::unique_ptr<WallClock> wallClock;
+  // Null: the desktop's link opener program.
+  std::unique_ptr<LinkOpener> links;
+  DeviceLocale locale;
 
-  // In-memory preferences, the given content root and data folder.
+  // In-memory preferences, the given content root and data folder, a
+  // scripted web client, a stepped wall clock at kTestEpoch, links recorded
+  // instead of opened, UTC and en-US.
   static RuntimeConfig ForTests(std::filesystem::path contentRoot,
                                 std::filesystem::path dataFolder);
+  static constexpr std::string_view kTestEpoch = "2024-06-03T09:00:00Z";
 };
 
 using ScreenBuilder = std::function<void(Runtime&)>;
@@ -144,6 +159,25 @@ class Runtime {
   // The device's tilt sensor (engine/platform/accelerometer.h).
   Accelerometer& accelerometer() { return accelerometer_; }
   const Accelerometer& accelerometer() const { return accelerometer_; }
+  // Web requests, polled at the start of every frame (web_request.h).
+  WebClient& web() const { return *web_; }
+  // The wall clock beside the stepped game clock (wall_clock.h); it
+  // advances with the frames' unscaled time.
+  WallClock& wallClock() const { return *wallClock_; }
+  Instant Now() const;
+  // The device's time zone and culture (device_locale.h).
+  DeviceLocale& locale() { return locale_; }
+  const DeviceLocale& locale() const { return locale_; }
+  // Opens an https: or mailto: link; any other is refused with a warning.
+  bool OpenURL(std::string_view url);
+  LinkOpener& links() const { return *links_; }
+  Clipboard& clipboard() const { return *clipboard_; }
+  void SetClipboard(std::unique_ptr<Clipboard> clipboard);
+  // The screen-sleep time-out in seconds, or one of the two special values.
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+  int sleepTimeout() const { return sleepTimeout_; }
+  void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
 
  private:
   friend class Component;
@@ -220,6 +254,12 @@ class Runtime {
   std::shared_ptr<NativeActivity> native_;  // shared with live ActivityHandles
   std::mt19937 random_;
   Accelerometer accelerometer_;
+  std::unique_ptr<WebClient> web_;
+  std::unique_ptr<WallClock> wallClock_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<Clipboard> clipboard_;
+  DeviceLocale locale_;
+  int sleepTimeout_ = kSystemSetting;
 
   // Objects.
   std::vector<std::unique_ptr<GameObject>> persistentRoots_;

@@ -26,6 +26,14 @@ TEST(Options, CommonOptions) {
   EXPECT_EQ(o->seed, 7u);
   EXPECT_TRUE(o->tty);
   EXPECT_EQ(o->startScreen, "Gameplay");
+  o = Parse({"script", "-", "--clock", "2024-06-03T09:00:00Z", "--time-zone", "Europe/Paris",
+             "--culture", "fr-FR", "--time-url", "http://127.0.0.1:9/"},
+            error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(engine::FormatIso8601(*o->clock), "2024-06-03T09:00:00Z");
+  EXPECT_EQ(o->timeZone, "Europe/Paris");
+  EXPECT_EQ(o->culture, "fr-FR");
+  EXPECT_EQ(o->timeUrl, "http://127.0.0.1:9/");
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->command, "play") << "play is the default command";
@@ -37,6 +45,8 @@ TEST(Options, BadCommandLinesSayWhy) {
       {{"--data"}, "--data needs a value"},
       {{"--fly"}, "unknown option --fly"},
       {{"dance"}, "unknown command 'dance'"},
+      {{"--clock", "2024-06-03 09:00"}, "--clock needs an ISO 8601 instant"},
+      {{"--time-zone", "Mars/Olympus"}, "--time-zone: unknown time zone 'Mars/Olympus'"},
   };
   for (const auto& [args, reason] : cases) {
     std::string error;

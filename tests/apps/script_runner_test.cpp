@@ -115,3 +115,17 @@ TEST_F(ScriptRunnerTest, BackKeyIsSeenDuringTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptRunnerTest, ClockMovesTheWallClockOnlyWhereItIsStepped) {
+  EXPECT_TRUE(Run("clock\nframes 60\nclock\nclock +86400\nclock\nclock -0.5\nclock\n"));
+  EXPECT_EQ(out.str(),
+            "2024-06-03T09:00:00Z\n2024-06-03T09:00:01Z\n2024-06-04T09:00:01Z\n"
+            "2024-06-04T09:00:00.500Z\n");
+  out.str("");
+  EXPECT_FALSE(Run("clock 5\n"));
+  EXPECT_NE(out.str().find("clock needs +SECONDS or -SECONDS, not '5'"), std::string::npos);
+}
+
+}  // namespace
