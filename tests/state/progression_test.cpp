@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,20 @@ class ProgressionTest : public ::testing::Test {
   engine::LogCapture log;
 };
 
+// "scene_20=21b scene_24=Check": how a failing case reads.
+std::string Describe(const Records& records) {
+  std::string out;
+  for (const auto& [scene, value] : records) out += (out.empty() ? "" : " ") + scene + "=" + value;
+  return out.empty() ? "no records" : out;
+}
+
+// A test name from the case number and its text: letters and digits kept, the rest "_".
+std::string CaseName(std::size_t index, const std::string& text) {
+  std::string name = std::to_string(index) + "_";
+  for (char ch : text) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
 // ---- Next scene -------------------------------------------------------------------
 
 struct NextCase {
@@ -66,6 +82,10 @@ struct NextCase {
   int expected;
   std::map<int, std::string> targets = {};  // scenes the generic lookup may find
 };
+
+void PrintTo(const NextCase& c, std::ostream* os) {
+  *os << c.current << " ends with " << Describe(c.records) << " -> scene index " << c.expected;
+}
 
 // P(w, x, y, z) paths, as record sets.
 Records PA(const std::string& r103a) { return {{"scene_56", "57a"}, {"scene_103a", r103a}}; }
@@ -246,6 +266,7 @@ class NextSceneRuleTest : public ProgressionTest, public ::testing::WithParamInt
 
 TEST_P(NextSceneRuleTest, PicksTheSceneIndex) {
   const NextCase& c = GetParam();
+  SCOPED_TRACE(::testing::PrintToString(c));
   std::map<int, std::string> named = c.targets;
   named[1] = c.current;
   Chapter("30", named, 1);
@@ -253,7 +274,11 @@ TEST_P(NextSceneRuleTest, PicksTheSceneIndex) {
   EXPECT_EQ(GlobalVariables::GetNextScene(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RuleTable, NextSceneRuleTest, ::testing::ValuesIn(NextCases()));
+INSTANTIATE_TEST_SUITE_P(RuleTable, NextSceneRuleTest, ::testing::ValuesIn(NextCases()),
+                         [](const auto& info) {
+                           return CaseName(info.index,
+                                           info.param.current + " " + Describe(info.param.records));
+                         });
 
 TEST_F(ProgressionTest, EveryTableSceneIsCovered) {
   // Each scene the rule table names appears in at least one case above.
@@ -311,6 +336,12 @@ struct StartCase {
   Records saved = {};  // "SaveScene_" records
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << "chapter " << c.chapter << " with " << Describe(c.records);
+  if (!c.saved.empty()) *os << ", saved " << Describe(c.saved);
+  *os << " -> scene index " << c.expected;
+}
+
 const std::vector<StartCase>& StartCases() {
   static const std::vector<StartCase> cases = {
       {"4", {{"scene_15", "16b"}}, 1},
@@ -353,13 +384,20 @@ class StartSceneRuleTest : public ProgressionTest,
 
 TEST_P(StartSceneRuleTest, PicksTheFirstScene) {
   const StartCase& c = GetParam();
+  SCOPED_TRACE(::testing::PrintToString(c));
   Chapter(c.chapter, {}, 0);
   Store(c.records);
   for (const auto& [scene, value] : c.saved) prefs().SetString("SaveScene_" + scene, value);
   EXPECT_EQ(GlobalVariables::GetStartScene(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RuleTable, StartSceneRuleTest, ::testing::ValuesIn(StartCases()));
+INSTANTIATE_TEST_SUITE_P(RuleTable, StartSceneRuleTest, ::testing::ValuesIn(StartCases()),
+                         [](const auto& info) {
+                           const StartCase& c = info.param;
+                           std::string text = "chapter_" + c.chapter + " " + Describe(c.records);
+                           if (!c.saved.empty()) text += " saved " + Describe(c.saved);
+                           return CaseName(info.index, text);
+                         });
 
 // ---- Position, chapter choice, unlocked chapters ----------------------------------------
 
@@ -412,7 +450,8 @@ TEST_F(ProgressionTest, LastUnlockedChapter) {
   for (const auto& [states, expected] : cases) {
     book().listChapter.clear();
     for (S s : states) book().listChapter.emplace_back().state = s;
-    EXPECT_EQ(GlobalVariables::GetLastUnlockSceneIndex(), expected) << states.size();
+    SCOPED_TRACE(::testing::PrintToString(states));
+    EXPECT_EQ(GlobalVariables::GetLastUnlockSceneIndex(), expected);
   }
 }
 
