@@ -1,5 +1,8 @@
 #pragma once
 // Small value types shared by the engine and the game: vectors and colours.
+// Each prints itself ("(1, 2)", "RGBA(1, 0, 0, 1)") for logs and test failures.
+
+#include <iosfwd>
 
 namespace engine {
 
@@ -36,5 +39,9 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
+
+std::ostream& operator<<(std::ostream& os, const Vec2& v);
+std::ostream& operator<<(std::ostream& os, const Vec3& v);
+std::ostream& operator<<(std::ostream& os, const Color& c);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
@@ -195,6 +196,10 @@ SpritePtr LoadSprite(const Resources& resources, std::string_view path) {
   auto all = LoadAllSprites(resources, path);
   if (all.empty()) return nullptr;
   return all.front();
+}
+
+std::ostream& operator<<(std::ostream& os, const Rect& r) {
+  return os << "Rect(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
 }
 
 }  // namespace engine

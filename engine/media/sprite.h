@@ -50,6 +50,8 @@ struct Rect {
   float height = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+// "Rect(x, y, width, height)".
+std::ostream& operator<<(std::ostream& os, const Rect& r);
 
 struct Sprite {
   std::string name;

@@ -1,5 +1,6 @@
 #include "src/story/story_enums.h"
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -29,6 +30,11 @@ std::span<const std::string_view> MemberNames(ChapterStatus) { return kChapterSt
 std::span<const std::string_view> MemberNames(ActorType) { return kActorType; }
 std::span<const std::string_view> MemberNames(HairType) { return kHairType; }
 std::span<const std::string_view> MemberNames(ActorEmotion) { return kActorEmotion; }
+
+std::ostream& PrintMember(std::ostream& os, std::span<const std::string_view> names, int value) {
+  if (value >= 0 && value < static_cast<int>(names.size())) return os << names[value];
+  return os << value;
+}
 
 }  // namespace enums
 

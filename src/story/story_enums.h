@@ -7,6 +7,7 @@
 // other four are aliased into velmora.
 
 #include <array>
+#include <iosfwd>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,14 @@ std::span<const std::string_view> MemberNames(ChapterStatus);
 std::span<const std::string_view> MemberNames(ActorType);
 std::span<const std::string_view> MemberNames(HairType);
 std::span<const std::string_view> MemberNames(ActorEmotion);
+
+// Prints the member name ("Smile"), or the number for a value that is no member.
+std::ostream& PrintMember(std::ostream& os, std::span<const std::string_view> names, int value);
+template <class E>
+requires requires(E e) { MemberNames(e); }
+std::ostream& operator<<(std::ostream& os, E value) {
+  return PrintMember(os, MemberNames(value), static_cast<int>(value));
+}
 
 }  // namespace enums
 
