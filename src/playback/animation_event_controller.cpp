@@ -59,26 +59,7 @@ void AnimationEventController::GoToNextScene() {
     engine::LogWarning("GoToNextScene: no ScenaControler on \"Canvas\"");
     return;
   }
-  switch (GlobalVariables::isNextScene) {
-    case 1:
-      nav->GoToNextSceneAfterAnima();
-      break;
-    case 2:
-      nav->GoToEndMenuAfterAnim();
-      break;
-    case 3:
-      nav->GoToEditorCharacterAfterAnim();
-      break;
-    case 4:
-      nav->GoToBlogAfterAnim();
-      break;
-    case 5:
-      nav->GoToRatingAfterAnim();
-      break;
-    default:
-      nav->GoToHomeAfterAnim();
-      break;
-  }
+  nav->CompleteRequest(GlobalVariables::isNextScene);
 }
 
 void AnimationEventController::ActorFinishLeftToRigh() {

@@ -40,6 +40,16 @@ ScenaControler* ScenaControler::Find() {
   return canvas ? canvas->GetComponent<ScenaControler>() : nullptr;
 }
 
+ScenaControler* ScenaControler::FindOrGoHome(std::string_view who) {
+  if (ScenaControler* navigation = Find()) return navigation;
+  engine::LogError(std::string(who) + ": no ScenaControler on \"Canvas\"; back to the main menu");
+  if (engine::Runtime::HasCurrent()) {
+    engine::Runtime& rt = engine::Runtime::Current();
+    if (rt.activeScreen() != "MainMenu" && rt.HasScreen("MainMenu")) rt.LoadScreen("MainMenu");
+  }
+  return nullptr;
+}
+
 // ---- Arrival ---------------------------------------------------------------------------------
 
 void ScenaControler::Awake() {
@@ -94,36 +104,36 @@ void ScenaControler::GoToNextScene() {
     GoToNextSceneAfterAnima();
     return;
   }
-  GlobalVariables::isNextScene = 1;
+  GlobalVariables::isNextScene = Target::kNextScene;
   CloseCover();
 }
 
 void ScenaControler::GoToHome() {
-  GlobalVariables::isNextScene = 0;
+  GlobalVariables::isNextScene = Target::kHome;
   CloseCover();
   Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToEditorCharacter() {
-  GlobalVariables::isNextScene = 3;
+  GlobalVariables::isNextScene = Target::kEditorCharacter;
   CloseCover();
   Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToBlog() {
-  GlobalVariables::isNextScene = 4;
+  GlobalVariables::isNextScene = Target::kBlog;
   CloseCover();
   Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToRating() {
-  GlobalVariables::isNextScene = 5;
+  GlobalVariables::isNextScene = Target::kRating;
   CloseCover();
   Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToEndMenu() {
-  GlobalVariables::isNextScene = 2;
+  GlobalVariables::isNextScene = Target::kEndMenu;
   CloseCover();
 }
 
@@ -147,19 +157,19 @@ void ScenaControler::OpenCover() {
 
 void ScenaControler::CompleteRequest(int targetCode) {
   switch (targetCode) {
-    case 1:
+    case Target::kNextScene:
       GoToNextSceneAfterAnima();
       break;
-    case 2:
+    case Target::kEndMenu:
       GoToEndMenuAfterAnim();
       break;
-    case 3:
+    case Target::kEditorCharacter:
       GoToEditorCharacterAfterAnim();
       break;
-    case 4:
+    case Target::kBlog:
       GoToBlogAfterAnim();
       break;
-    case 5:
+    case Target::kRating:
       GoToRatingAfterAnim();
       break;
     default:

@@ -11,8 +11,8 @@
 // GlobalVariables::isFirstSceneLoaded), opens the cover when a screen
 // arrives, and refreshes the chapter list.
 //
-// Target codes: 0 home, 1 next scene, 2 end menu, 3 editor, 4 blog,
-// 5 rating; anything else goes home.
+// Target codes (ScenaControler::Target): 0 home, 1 next scene, 2 end menu,
+// 3 editor, 4 blog, 5 rating; anything else goes home.
 //
 // Messages by method name: every request and completion below, plus
 // "ShowInsertName", "SetScrollChapters", "RefreshChapterInterface",
@@ -48,6 +48,16 @@ struct ChapterListHooks {
 
 class ScenaControler : public engine::Component {
  public:
+  // ---- Target codes (written to GlobalVariables::isNextScene) -------------------------
+  struct Target {
+    static constexpr int kHome = 0;
+    static constexpr int kNextScene = 1;
+    static constexpr int kEndMenu = 2;
+    static constexpr int kEditorCharacter = 3;
+    static constexpr int kBlog = 4;
+    static constexpr int kRating = 5;
+  };
+
   // ---- Requests ------------------------------------------------------------------
   // On "MainMenu" at once (no cover); elsewhere target 1 and the cover closes.
   void GoToNextScene();
@@ -83,6 +93,10 @@ class ScenaControler : public engine::Component {
 
   // The navigation on the active screen's "Canvas"; null when none.
   static ScenaControler* Find();
+  // The same, for callers that must send the player somewhere: without a
+  // navigation the error names `who`, the main menu is loaded (unless it is
+  // the active screen) and null is answered.
+  static ScenaControler* FindOrGoHome(std::string_view who);
   // This screen was a cold start and is on its way to "Loading": nothing
   // else should send the player anywhere.
   bool redirectedToLoading() const { return redirectedToLoading_; }

@@ -273,10 +273,8 @@ void SceneCreator::CreateActors() {
 
 void SceneCreator::Abandon(const std::string& why) {
   engine::LogError("SceneCreator: " + why + "; back to the main menu");
-  if (ScenaControler* navigation = ScenaControler::Find()) {
+  if (ScenaControler* navigation = ScenaControler::FindOrGoHome("SceneCreator"))
     if (!navigation->redirectedToLoading()) navigation->GoToHomeAfterAnim();
-  } else if (runtime().HasScreen("MainMenu"))
-    runtime().LoadScreen("MainMenu");
 }
 
 bool SceneCreator::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {

@@ -352,12 +352,8 @@ void StoryManager::EndOfScene() {
 void StoryManager::WaitBeforeNextScene() {
   StoryBook* book = Book();
   if (book && book->GetNextScene()) {
-    if (ScenaControler* navigation = ScenaControler::Find()) {
+    if (ScenaControler* navigation = ScenaControler::FindOrGoHome("StoryManager"))
       navigation->GoToNextScene();
-    } else {
-      engine::LogError("StoryManager: no ScenaControler on \"Canvas\"; back to the main menu");
-      if (runtime().HasScreen("MainMenu")) runtime().LoadScreen("MainMenu");
-    }
     return;
   }
   EndOfChapter();
@@ -375,25 +371,16 @@ void StoryManager::EndOfChapter() {
   book->currentAnswerIndex = -1;
   book->currentChapter += 1;
   if (book->GetCurrentChapter()) {
-    if (ScenaControler* navigation = ScenaControler::Find()) {
+    if (ScenaControler* navigation = ScenaControler::FindOrGoHome("StoryManager"))
       navigation->GoToEndMenu();
-    } else {
-      engine::LogError("StoryManager: no ScenaControler on \"Canvas\"; back to the main menu");
-      if (runtime().HasScreen("MainMenu")) runtime().LoadScreen("MainMenu");
-    }
     return;
   }
   EndOfStory();
 }
 
 void StoryManager::EndOfStory() {
-  ScenaControler* navigation = ScenaControler::Find();
-  if (!navigation) {
-    engine::LogError("StoryManager: no ScenaControler on \"Canvas\"; back to the main menu");
-    if (runtime().activeScreen() != "MainMenu" && runtime().HasScreen("MainMenu"))
-      runtime().LoadScreen("MainMenu");
-    return;
-  }
+  ScenaControler* navigation = ScenaControler::FindOrGoHome("StoryManager");
+  if (!navigation) return;
   if (runtime().activeScreen() != "MainMenu") {
     navigation->GoToEndMenu();
     return;

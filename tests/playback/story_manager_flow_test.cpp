@@ -109,5 +109,39 @@ TEST_F(StoryManagerFlowTest, EndOfTheLastChapterEndsTheStoryWithTheEndMenu) {
   EXPECT_FALSE(IsOpen("Canvas/Panel/TransitionCover"));
 }
 
+// Without a navigation on "Canvas" every end of the chain (next scene,
+// next chapter, end of the story) sends the player to the main menu with
+// the same one log line.
+struct ChainEnd {
+  const char* what;
+  int scenesInFirstChapter;
+  int chapters;  // the later ones with one scene each
+};
+
+class StoryManagerWithoutNavigationTest : public StoryManagerFlowTest,
+                                          public ::testing::WithParamInterface<ChainEnd> {};
+
+TEST_P(StoryManagerWithoutNavigationTest, TheEndOfTheChainGoesHome) {
+  const ChainEnd& c = GetParam();
+  for (int s = 0; s < c.scenesInFirstChapter; ++s)
+    AddScene(0, "scene_a" + std::to_string(s), kOneLine);
+  for (int ch = 1; ch < c.chapters; ++ch) AddScene(ch, "scene_b" + std::to_string(ch), kOneLine);
+  runtime->RegisterScreen("MainMenu", 1, [](engine::Runtime& rt) { rt.CreateObject("Menu"); });
+  BuildStageWithOpenCover();
+  engine::GameObject::Destroy(Obj("Canvas")->GetComponent<ScenaControler>());
+  Frames(1);
+  log.Clear();
+  Advance();
+  Run(0.4);
+  EXPECT_EQ("MainMenu", runtime->activeScreen());
+  EXPECT_EQ(1, log.Count("StoryManager: no ScenaControler on \"Canvas\"; back to the main menu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chain, StoryManagerWithoutNavigationTest,
+                         ::testing::Values(ChainEnd{"NextScene", 2, 1},
+                                           ChainEnd{"NextChapter", 1, 2},
+                                           ChainEnd{"EndOfStory", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace velmora::testing
