@@ -118,7 +118,15 @@ bool ScriptRunner::Execute(std::string_view line) {
                              : static_cast<long long>(n));
     return true;
   }
-  if (command == "tap") return Tap(rest);
+  if (command == "tap") {
+    std::string why;
+    return Tap(rest, why) || Fail("cannot tap: " + why);
+  }
+  if (command == "try-tap") {
+    std::string why;
+    out_ << (Tap(rest, why) ? std::string("tapped") : "refused: " + why) << "\n";
+    return true;
+  }
   if (command == "type") {
     const std::string_view path = NextWord(rest);
     return Type(path, rest);
@@ -196,15 +204,18 @@ engine::GameObject* ScriptRunner::ActiveObject(std::string_view path, std::strin
   return nullptr;
 }
 
-bool ScriptRunner::Tap(std::string_view path) {
-  std::string why;
+bool ScriptRunner::Tap(std::string_view path, std::string& why) {
   engine::GameObject* o = ActiveObject(path, why);
-  if (!o) return Fail("cannot tap: " + why);
+  if (!o) return false;
   auto* button = o->GetComponent<engine::Button>();
-  if (!button) return Fail("cannot tap: no button on " + std::string(path));
-  if (!button->Press())
-    return Fail("cannot tap: the button is not interactable: " + std::string(path));
-  return true;
+  if (!button) {
+    why = "no button on " + std::string(path);
+    return false;
+  }
+  if (button->Press()) return true;
+  why = button->IsInteractable() ? "the button takes no tap now: " + std::string(path)
+                                 : "the button is not interactable: " + std::string(path);
+  return false;
 }
 
 bool ScriptRunner::Type(std::string_view path, std::string_view text) {
@@ -274,7 +285,9 @@ void ScriptRunner::DumpObject(const engine::GameObject& object, int depth) {
   if (const auto* image = object.GetComponent<engine::Image>(); image && image->sprite)
     out_ << " sprite=" << image->spriteName();
   if (const auto* button = object.GetComponent<engine::Button>())
-    out_ << " button=" << (button->IsInteractable() ? "interactable" : "disabled");
+    out_ << " button="
+         << (!button->IsInteractable() ? "disabled"
+                                       : (button->CanBeOperated() ? "interactable" : "blocked"));
   if (const auto* animator = object.GetComponent<engine::Animator>();
       animator && animator->HasParameter("IsOpen"))
     out_ << " IsOpen=" << (animator->GetBool("IsOpen") ? "true" : "false");

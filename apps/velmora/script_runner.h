@@ -6,6 +6,8 @@
 //   wait SECONDS        run frames until SECONDS of game time have passed
 //   frames N            run N frames
 //   tap PATH            press the button of the active object at PATH as a tap
+//   try-tap PATH        the same, but a refused tap is no failure: prints
+//                       "tapped" or "refused: REASON"
 //   type PATH TEXT      set an input field's text and submit it
 //   back                the device's back key (seen during the next frame)
 //   tilt X Y [Z]        the device's acceleration in g (lying still: 0 0 -1)
@@ -19,8 +21,9 @@
 //                       prints it (ISO 8601, UTC)
 //
 // Dump format: one line per active object, indented two spaces per depth:
-//   Name "text" sprite=NAME button=interactable|disabled IsOpen=true|false
-// where each field appears only when the object has that kind of component.
+//   Name "text" sprite=NAME button=interactable|disabled|blocked IsOpen=true|false
+// where each field appears only when the object has that kind of component;
+// a blocked button draws as usable but takes no tap now (an input gate).
 
 #include <iosfwd>
 #include <memory>
@@ -53,7 +56,8 @@ class ScriptRunner {
   bool Fail(const std::string& reason);
   bool Stopping() const;
   void Frames(long long n);
-  bool Tap(std::string_view path);
+  // Presses as a tap; false with the reason when the tap is refused.
+  bool Tap(std::string_view path, std::string& why);
   bool Type(std::string_view path, std::string_view text);
   bool Until(std::string_view args);
   bool Clock(std::string_view args);

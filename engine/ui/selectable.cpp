@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/input_gate.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ bool Selectable::IsInteractable() const {
 }
 
 bool Selectable::CanBeOperated() const {
-  return isActiveAndEnabled() && IsInteractable() && runtime().userInteractionEnabled();
+  return isActiveAndEnabled() && IsInteractable() && runtime().userInteractionEnabled() &&
+         InputGate::AllowsAt(*gameObject());
 }
 
 }  // namespace engine

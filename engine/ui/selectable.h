@@ -16,7 +16,8 @@ class Selectable : public Component {
   // ---- State -------------------------------------------------------------------
   // Own flag and canvas groups (what the widget draws as enabled or greyed).
   bool IsInteractable() const;
-  // Everything a tap needs: IsInteractable, active and enabled, and input on.
+  // Everything a tap needs: IsInteractable, active and enabled, input on,
+  // and every InputGate above open at this moment.
   bool CanBeOperated() const;
 };
 

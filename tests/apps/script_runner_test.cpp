@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/input_gate.h"
 #include "engine/ui/text.h"
 #include "tests/support/test_runtime.h"
 
@@ -34,6 +35,9 @@ struct ScriptRunnerTest : ::testing::Test {
       auto* play = canvas->AddChild("Play")->AddComponent<engine::Button>();
       play->onClick.AddListener([greeter] { greeter->StartRoutine("Show", greeter->ShowLater()); });
       canvas->AddChild("Locked")->AddComponent<engine::Button>()->interactable = false;
+      engine::GameObject* gated = canvas->AddChild("Gated");
+      gated->AddComponent<engine::Button>();
+      gated->AddComponent<engine::InputGate>()->allows = [this] { return gateOpen; };
       canvas->AddChild("Hidden")->SetActive(false);
       auto* field = canvas->AddChild("Name")->AddComponent<engine::InputField>();
       field->onEndEdit.AddListener([this](const std::string& t) { submitted = t; });
@@ -49,6 +53,7 @@ struct ScriptRunnerTest : ::testing::Test {
   std::ostringstream out;
   ScriptRunner runner{rt.rt(), out};
   std::string submitted;
+  bool gateOpen = false;
 };
 
 TEST_F(ScriptRunnerTest, TapThenWaitForTheText) {
@@ -71,6 +76,7 @@ TEST_F(ScriptRunnerTest, TapRefusalsSayWhy) {
       {"tap Canvas/Missing", "no object at Canvas/Missing"},
       {"tap Canvas/Hidden", "object is inactive: Canvas/Hidden"},
       {"tap Canvas/Locked", "not interactable"},
+      {"tap Canvas/Gated", "the button takes no tap now: Canvas/Gated"},
       {"tap Canvas/Label", "no button on Canvas/Label"},
       {"jump", "unknown command 'jump'"},
       {"wait soon", "wait needs a number"},
@@ -80,6 +86,16 @@ TEST_F(ScriptRunnerTest, TapRefusalsSayWhy) {
     EXPECT_FALSE(runner.Execute(command)) << command;
     EXPECT_NE(out.str().find(reason), std::string::npos) << command << " -> " << out.str();
   }
+}
+
+TEST_F(ScriptRunnerTest, TryTapReportsARefusalWithoutFailing) {
+  EXPECT_TRUE(Run("try-tap Canvas/Gated\ntry-tap Canvas/Missing\n"));
+  gateOpen = true;
+  EXPECT_TRUE(Run("try-tap Canvas/Gated\n"));
+  EXPECT_EQ(out.str(),
+            "refused: the button takes no tap now: Canvas/Gated\n"
+            "refused: no object at Canvas/Missing\n"
+            "tapped\n");
 }
 
 TEST_F(ScriptRunnerTest, TypeSubmitsAndPrefAndLogReport) {
@@ -98,6 +114,7 @@ TEST_F(ScriptRunnerTest, DumpShowsTheVisibleTree) {
             "  Label \"\"\n"
             "  Play button=interactable\n"
             "  Locked button=disabled\n"
+            "  Gated button=blocked\n"
             "  Name\n"
             "  Panel IsOpen=false\n");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/input_gate.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -103,6 +104,29 @@ TEST_F(ButtonFixture, GroupRulesFollowTheHierarchy) {
   outer->SetEnabled(false);
   EXPECT_TRUE(button->Press()) << "a disabled group has no effect";
   EXPECT_EQ(clicks, 2);
+}
+
+// A gate's rule is asked at the moment of each press (never a frame old);
+// it governs input only: drawing and the game's own invocation pass.
+TEST_F(ButtonFixture, InputGatesAboveDecideAtTheMomentOfThePress) {
+  bool open = false;
+  panel->AddComponent<engine::InputGate>()->allows = [&] { return open; };
+  EXPECT_FALSE(button->Press());
+  EXPECT_TRUE(button->IsInteractable()) << "a gated button still draws as usable";
+  open = true;
+  EXPECT_TRUE(button->Press());
+  button->onClick.AddListener([&] { open = false; });
+  EXPECT_TRUE(button->Press()) << "the press that closes the gate still runs";
+  EXPECT_FALSE(button->Press()) << "the next one, without a frame between, is refused";
+  button->onClick.Invoke();
+  EXPECT_EQ(clicks, 3) << "the game invoking the click is no player's press";
+
+  auto* own = object->AddComponent<engine::InputGate>();
+  open = true;
+  own->allows = [] { return false; };
+  EXPECT_FALSE(button->Press()) << "every gate on the way up must agree";
+  own->SetEnabled(false);
+  EXPECT_TRUE(button->Press()) << "a disabled gate has no say";
 }
 
 TEST_F(ButtonFixture, PressByMessageName) {
