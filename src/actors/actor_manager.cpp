@@ -396,6 +396,21 @@ engine::GameObject* ActorManager::GetActorForTextBox() {
   return holder;
 }
 
+bool ActorManager::IsSpeakerInPlace() const {
+  if (const engine::Animator* camera = AnimatorOf(actorCamera.get())) {
+    for (std::string_view move : {"Left", "Right", "RightOld"}) {
+      const std::string trigger = std::string(kCameraTriggerPrefix) + std::string(move);
+      if (camera->HasParameter(trigger) && camera->IsTriggerSet(trigger)) return false;
+    }
+    if (camera->GetNormalizedTime() < 1) return false;  // a move's clip is playing
+  }
+  // Skinned actors are brought in by the camera; canvas actors open.
+  engine::GameObject* current = GetCurrentActor();
+  if (!current || current->GetComponent<ActorControl>()) return true;
+  const engine::Animator* speaker = AnimatorOf(current);
+  return !speaker || !speaker->HasParameter(engine::kIsOpen) || MenuManager::IsFullyOpen(speaker);
+}
+
 TextBox* ActorManager::FindTextBox() const {
   if (_storyManager && _storyManager->_textBox) return _storyManager->_textBox.get();
   return runtime().FindObjectOfType<TextBox>(true);

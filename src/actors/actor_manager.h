@@ -75,6 +75,9 @@ class ActorManager : public engine::Component {
   engine::GameObject* GetCurrentActor() const;
   // The actor keyed "Actor_Text", made opaque, touchable and interactive; null when none.
   engine::GameObject* GetActorForTextBox();
+  // The stage stands still for the current speaker: no camera move is under
+  // way or pending, and a speaker that opens (a canvas actor) is fully open.
+  bool IsSpeakerInPlace() const;
 
   // ---- Animation events ---------------------------------------------------------------------
   // false: hide the cast for a stage animation (remembering the speaker);

@@ -5,6 +5,7 @@
 #include "engine/anim/open_close.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/input_gate.h"
 #include "src/state/general_global_variables.h"
 
 namespace velmora {
@@ -38,6 +39,21 @@ void MenuManager::PlayStopSingleAnimaton(engine::GameObject* object) { engine::C
 void MenuManager::PlayOpenSingleAnimatonTrigger(Animator* animator) {
   if (!Usable(animator, "PlayOpenSingleAnimatonTrigger")) return;
   animator->SetTrigger("IsOpenTrigger");
+}
+
+bool MenuManager::IsOpenForInput(const Animator* animator) {
+  return animator && animator->GetBool(kIsOpen) && animator->IsInState("Open");
+}
+
+bool MenuManager::IsFullyOpen(const Animator* animator) {
+  return IsOpenForInput(animator) && animator->GetNormalizedTime() >= 1;
+}
+
+void MenuManager::TakeInputOnlyWhenOpen(engine::GameObject* object) {
+  engine::Ref<Animator> animator = AnimatorOf(object);
+  if (!Usable(animator.get(), "TakeInputOnlyWhenOpen")) return;
+  auto* gate = object->AddComponent<engine::InputGate>();
+  gate->allows = [animator] { return IsOpenForInput(animator.get()); };
 }
 
 void MenuManager::PlayOpenAnimation(Animator* animator) {

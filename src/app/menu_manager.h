@@ -39,6 +39,16 @@ class MenuManager : public engine::Component {
   // Fires the trigger "IsOpenTrigger".
   static void PlayOpenSingleAnimatonTrigger(engine::Animator* animator);
 
+  // ---- Open states ---------------------------------------------------------------
+  // In the state "Open" with "IsOpen" still true (not told to close).
+  static bool IsOpenForInput(const engine::Animator* animator);
+  // The same, and the opening clip has played to its end.
+  static bool IsFullyOpen(const engine::Animator* animator);
+  // Widgets on `object` and below take the player's input only while its
+  // animator is open for input (a panel's input group is interactive only
+  // in its state "Open"). Without an animator it is logged and left as it is.
+  static void TakeInputOnlyWhenOpen(engine::GameObject* object);
+
   // ---- The open panel (one at a time) ------------------------------------------
   // Shows the object if hidden; a second call on the open panel closes it;
   // otherwise closes the open panel, opens this one and makes it openObject.

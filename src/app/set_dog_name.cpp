@@ -43,9 +43,10 @@ void SetDogName::PressNext() {
     engine::LogError("SetDogName: no next button");
     return;
   }
-  // The prompt's line hid the next button; the confirmed name brings the story on.
+  // The prompt's line hid the next button; the confirmed name brings the
+  // story on. This is the story's own press, not a tap on the next button.
   next->gameObject()->SetActive(true);
-  next->Press();
+  next->onClick.Invoke();
 }
 
 bool SetDogName::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {

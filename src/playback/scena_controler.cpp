@@ -149,6 +149,11 @@ void ScenaControler::CloseCover() {
   engine::ClosePanel(cover);
 }
 
+bool ScenaControler::IsCoverOpen() const {
+  const engine::Animator* cover = AnimatorOf(blackCover.get());
+  return !cover || !cover->gameObject()->activeInHierarchy() || MenuManager::IsFullyOpen(cover);
+}
+
 void ScenaControler::OpenCover() {
   if (engine::Animator* cover = AnimatorOf(blackCover.get())) cover->SetBool(engine::kIsOpen, true);
 }

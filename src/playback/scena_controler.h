@@ -97,6 +97,9 @@ class ScenaControler : public engine::Component {
   // navigation the error names `who`, the main menu is loaded (unless it is
   // the active screen) and null is answered.
   static ScenaControler* FindOrGoHome(std::string_view who);
+  // The transition cover stands fully open (its opening clip has ended and
+  // no request is closing it). A screen without a cover counts as open.
+  bool IsCoverOpen() const;
   // This screen was a cold start and is on its way to "Loading": nothing
   // else should send the player anywhere.
   bool redirectedToLoading() const { return redirectedToLoading_; }

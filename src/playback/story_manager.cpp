@@ -123,6 +123,25 @@ void StoryManager::Next() {
   Show(book->GetCurrentLine());
 }
 
+// ---- The player's taps ------------------------------------------------------------------
+
+bool StoryManager::InTransition() const {
+  if (sceneEnding_) return true;
+  if (const ScenaControler* navigation = ScenaControler::Find();
+      navigation && !navigation->IsCoverOpen())
+    return true;
+  const engine::GameObject* titleCard = runtime().Find("Canvas/Panel/Talk/ChapterName");
+  return titleCard && titleCard->activeInHierarchy();
+}
+
+bool StoryManager::TakesPlayerTap(PlayerTap tap) const {
+  const TextBox* box = _textBox.get();
+  if (!box || !box->_line || InTransition()) return false;
+  if (tap == PlayerTap::Skip) return box->reveal() == TextBox::Reveal::Running;
+  return box->reveal() == TextBox::Reveal::Ended &&
+         (!_actorManager || _actorManager->IsSpeakerInPlace());
+}
+
 void StoryManager::Show(const Line* line) {
   StoryBook* book = Book();
   // Items without a line are passed over until one has a line, a choice

@@ -11,6 +11,31 @@
 // reading position is the one StoryBook of GlobalVariables; this component
 // only moves it.
 //
+// The player's taps (TakesPlayerTap). A tap never acts on something the
+// player has not seen, so the story never loses a line:
+//  - Next takes a tap only while a line's reveal has ended and its speaker
+//    stands in place (no camera move, no opening of the speaker still under
+//    way); the skip button takes one only while a line's reveal runs.
+//  - Neither takes a tap for the span of a transition: from an answer until
+//    its reply's reveal starts (the reply's speaker comes on stage), from
+//    the end of a scene until the next scene's first line (the cast leaving,
+//    the cover closing, the stage being rebuilt), while the transition
+//    cover is not fully open (closing for any request, opening on a new
+//    stage), and while the chapter's title card shows.
+//  - A line's reveal starts exactly once (TextBox::AnimScaleFinish), so a
+//    late stage event can neither restart a line nor bring back a line that
+//    is over.
+//  - Whether the buttons are shown stays as the text box shows them: Next is
+//    never offered after "DogName", "BabyName" or "THE END !!!".
+//  - The story's own presses are no taps and pass: the title card's end
+//    (PrologFinished), KissAnimationFinish, MiniGameFinished, the second run
+//    of ShowEditAvatar and the naming prompt's confirmation (SetDogName) invoke
+//    the click themselves. A moment's own tap area (the moment player's
+//    enableNextLine) is a player's tap on Next and goes through this gate;
+//    while the moment player holds taps back, TextBox::Next decides.
+//  - Choice panels, answer buttons and naming prompts take input only while
+//    their state machine is open (MenuManager::TakeInputOnlyWhenOpen).
+//
 // Messages by method name (animation events, delayed calls, buttons):
 // "StartStory", "ResetStory", "Next", "ShowChoiceser", "ShowChoiceserQuests",
 // "ChoseAnswer" (object), "ChoseAnswerQuest" (object), "ConfirmChoseAnswer",
@@ -53,6 +78,13 @@ class StoryManager : public engine::Component {
   void Show(const Line* line);
   // The next line of the current item (the text box's next button).
   void Next();
+
+  // ---- The player's taps (the rule above) -------------------------------------------
+  enum class PlayerTap { Next, Skip };
+  // Whether a player's tap on the text box's next or skip button acts now.
+  bool TakesPlayerTap(PlayerTap tap) const;
+  // A transition is under way: no player tap reaches the text box.
+  bool InTransition() const;
 
   // ---- Choices ---------------------------------------------------------------------
   void ShowChoiceser();

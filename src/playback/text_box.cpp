@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_gate.h"
 #include "engine/ui/text.h"
 #include "src/actors/actor_manager.h"
 #include "src/app/menu_manager.h"
@@ -177,9 +178,25 @@ void TextBox::Awake() {
       btnNext = next->GetComponent<engine::Button>();
   }
   if (!btnNext) engine::LogWarning("TextBox: no \"ButtonNext\" beside the text box");
+  GateButtons();
   if (textLine)
     textLine->alignment =
         IsRightToLeft() ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft;
+}
+
+// The player's taps on the two buttons go through the story manager's gate.
+void TextBox::GateButtons() {
+  const auto gate = [this](engine::Button* button, StoryManager::PlayerTap tap) {
+    if (!button) return;
+    auto* g = button->gameObject()->GetComponent<engine::InputGate>();
+    if (!g) g = button->gameObject()->AddComponent<engine::InputGate>();
+    engine::Ref<TextBox> self = this;
+    g->allows = [self, tap] {
+      return self && self->_storyManager && self->_storyManager->TakesPlayerTap(tap);
+    };
+  };
+  gate(btnNext.get(), StoryManager::PlayerTap::Next);
+  gate(btnEndOfLine.get(), StoryManager::PlayerTap::Skip);
 }
 
 void TextBox::Start() {
@@ -193,6 +210,7 @@ engine::Text* TextBox::GetText() const { return textLine.get(); }
 
 void TextBox::SetText(const std::string& strText) {
   StopRoutine("ShowText");
+  if (reveal_ == Reveal::Running) reveal_ = Reveal::Ended;
   const std::string shown = StartsWithHash(strText) ? StripThoughtMarks(strText) : strText;
   ShowTextNow(FormatLine(shown));
   isShowTextProgress = false;
@@ -226,6 +244,7 @@ void TextBox::SetPosition(engine::GameObject* actor) {
 }
 
 void TextBox::AnimScaleFinish() {
+  if (_line && reveal_ != Reveal::NotStarted) return;  // this line has had its start
   if (_line) {
     const Line line = *_line;
     if (line.actor != "Puppy") {
@@ -260,6 +279,7 @@ void TextBox::SetColor() {
 
 void TextBox::RestartReveal(const std::string& prepared) {
   StopRoutine("ShowText");
+  reveal_ = Reveal::Running;
   StartRoutine("ShowText", ShowText(prepared));
 }
 
@@ -307,6 +327,7 @@ void TextBox::ShowTextStarted() {
 }
 
 void TextBox::ShowTextEnded() {
+  reveal_ = Reveal::Ended;
   ShowSkipButton(false);
   ShowNextButton(OffersNextButton());
   isShowTextProgress = false;
@@ -317,6 +338,7 @@ void TextBox::ShowTextEnded() {
 
 void TextBox::EndOfLine() {
   StopRoutine("ShowText");
+  if (_line) reveal_ = Reveal::Ended;
   if (_line) {
     const std::string& text = _line->textLine;
     ShowTextNow(FormatLine(StartsWithHash(text) ? StripThoughtMarks(text) : text));

@@ -11,6 +11,14 @@
 // `_textBox`. Its own animator ("IsOpen") opens the box and must end with the
 // event AnimScaleFinish.
 //
+// A line's reveal starts exactly once: the first of the stage events that
+// may start it (the box opening, an actor opening, the camera move ending,
+// the actor manager when the speaker stays) starts it, and any later one
+// for the same line, or for a line already over, changes nothing. The
+// skip and next buttons take a player's tap only when the story manager's
+// gate lets them (StoryManager::TakesPlayerTap); the story's own presses
+// (the click invoked by code, KissAnimationFinish) are not gated.
+//
 // Messages by method name: "AnimScaleFinish", "SetColor", "EndOfLine",
 // "Next", "NextCode", "ShowTextStarted", "ShowTextEnded", "SetText" (string),
 // "SetPosition" (object).
@@ -40,7 +48,17 @@ class StoryManager;
 class TextBox : public engine::Component {
  public:
   // ---- Lines ---------------------------------------------------------------------
-  void ShowLine(const Line& tempLine) { _line = tempLine; }
+  // Where the reveal of `_line` stands.
+  enum class Reveal {
+    NotStarted,  // handed over; its speaker is still coming on stage
+    Running,     // letter by letter
+    Ended,       // complete, skipped, or replaced by SetText
+  };
+  void ShowLine(const Line& tempLine) {
+    _line = tempLine;
+    reveal_ = Reveal::NotStarted;
+  }
+  Reveal reveal() const { return reveal_; }
   // Shows `strText` at once (no reveal): choice questions, and "" to clear.
   // A leading "#" drops the first and last characters (a thought's marks).
   void SetText(const std::string& strText);
@@ -51,9 +69,10 @@ class TextBox : public engine::Component {
   // Parks the box under the actor's "HolderTexBox/PositionTexBox" and opens
   // it; an already open box starts the line at once.
   void SetPosition(engine::GameObject* actor);
-  // Chooses the bubble for `_line` and starts its reveal. The box's and the
-  // actors' opening animations end with this; the actor manager calls it
-  // when the speaker stays.
+  // Chooses the bubble for `_line` and starts its reveal, unless that
+  // reveal has started already. The box's and the actors' opening
+  // animations end with this; the actor manager calls it when the speaker
+  // stays.
   void AnimScaleFinish();
   // colTextStart for `_line`, fully transparent for "Puppy".
   void SetColor();
@@ -124,6 +143,9 @@ class TextBox : public engine::Component {
   void SetMomentTextWriting(bool writing);
   void ShowTextNow(const std::string& text);
   void PushSmsOfCurrentActor();
+  void GateButtons();
+
+  Reveal reveal_ = Reveal::NotStarted;
 };
 
 }  // namespace velmora

@@ -99,9 +99,10 @@ TEST(ChapterPlaythrough, ChapterOneInArabicPlaysToTheEndMenu) {
 TEST(ChapterPlaythrough, LinesRevealLetterByLetterAndSkipCompletesThem) {
   Playthrough play;
   ASSERT_TRUE(play.StartChapter());
-  ASSERT_TRUE(play.Do("until Port"));
+  ASSERT_TRUE(play.Do("until Nine 6"));  // the title card moves on to the second line
   const std::string early = play.DialogueText();
-  const std::string full = "Port Avelin. The last week of September.";
+  const std::string full =
+      "Nine years had passed since Player last drove down the hill to the harbour.";
   EXPECT_LT(e2e::Unwrapped(early).size(), full.size()) << "partly shown when it first appears";
   ASSERT_TRUE(play.Do("wait 0.2"));
   const std::string later = play.DialogueText();

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/playback/text_box.h"
 
 namespace e2e {
 namespace {
 
 const std::string kTalk = "Canvas/Panel/Talk/";
-const std::string kText = kTalk + "Actor_Text/HolderTexBox/PositionTexBox/TextBox/Text";
 const std::string kDogName = kTalk + "ActorHolder/Actor_DogName";
 
 }  // namespace
@@ -67,9 +68,47 @@ bool Playthrough::IsOpen(const std::string& path) {
 }
 
 std::string Playthrough::DialogueText() {
-  engine::GameObject* o = runtime_->Find(kText, true);
-  auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+  // The box moves into a choice panel with its question: find it wherever it is.
+  auto* box = runtime_->FindObjectOfType<velmora::TextBox>(true);
+  engine::Text* t = box ? box->GetText() : nullptr;
   return t ? t->text : std::string();
+}
+
+bool ShownComplete(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& l : lines)
+    if (Unwrapped(l) == text) return true;
+  return false;
+}
+
+void Playthrough::Frame() {
+  Do("frames 1");
+  frameTexts_.push_back(DialogueText());
+}
+
+bool Playthrough::FramesUntilShown(const std::string& text, double seconds) {
+  for (double t = 0; t < seconds; t += velmora::app::ScriptRunner::kFrameSeconds) {
+    if (Unwrapped(DialogueText()).find(text) != std::string::npos) return true;
+    Frame();
+  }
+  return false;
+}
+
+bool Playthrough::TryTap(const std::string& path) {
+  const std::size_t before = out_.str().size();
+  if (!runner_->Execute("try-tap " + path)) return false;
+  return out_.str().compare(before, 6, "tapped") == 0;
+}
+
+bool Playthrough::StartAt(int chapter, int scene, int item, int line) {
+  engine::Preferences& prefs = runtime_->prefs();
+  prefs.SetInt("currentChapter", chapter);
+  prefs.SetInt("currentScene", scene);
+  prefs.SetInt("currentStoryItem", item);
+  prefs.SetInt("currentLine", line);
+  prefs.SetInt("currentAnswer", -1);
+  prefs.SetString("dogname", "Biscuit");
+  prefs.Save();
+  return StartChapter();
 }
 
 bool Playthrough::StartChapter() {

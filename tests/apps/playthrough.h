@@ -31,6 +31,18 @@ class Playthrough {
 
   // Starts on the loading screen and taps Play on the main menu.
   bool StartChapter();
+  // The same, from a saved reading position (chapter, scene and item
+  // indexes, line), as a player returning to a story left there.
+  bool StartAt(int chapter, int scene, int item, int line = 0);
+
+  // Runs one frame and keeps the text box's text of that frame.
+  void Frame();
+  // Frames until `text` is in the text box; false after `seconds`.
+  bool FramesUntilShown(const std::string& text, double seconds = 10);
+  // Taps PATH if it takes a tap now (the runner's try-tap); answers whether it did.
+  bool TryTap(const std::string& path);
+  // The text box's text at each frame run by Frame, oldest first.
+  const std::vector<std::string>& frameTexts() const { return frameTexts_; }
   // Plays by the driver until `screen` is active; false after `maxSteps`.
   bool PlayUntilScreen(const std::string& screen, int maxSteps = 4000);
   // One decision of the driver (a tap or a short wait).
@@ -55,7 +67,11 @@ class Playthrough {
   int choicesMade_ = 0;
   std::vector<std::string> shownLines_;
   std::vector<std::string> screensLoaded_;
+  std::vector<std::string> frameTexts_;
 };
+
+// Whether `lines` holds a line whose unwrapped text is `text` exactly.
+bool ShownComplete(const std::vector<std::string>& lines, const std::string& text);
 
 // The text without the line breaks the text box wraps it with.
 std::string Unwrapped(std::string text);

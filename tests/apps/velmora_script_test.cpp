@@ -59,7 +59,12 @@ TEST(VelmoraScript, PlaysTheOpeningFromAScriptFile) {
   const Result r =
       RunVelmora("script " + script.string() + " --start Gameplay " + CommonArgs(data));
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(r.output, "Gameplay\n0\nButtonEOL button=interactable\n  Text \"Skip\"\n")
+  EXPECT_EQ(r.output,
+            "Gameplay\n"
+            "refused: the button takes no tap now: Canvas/Panel/Talk/ButtonEOL\n"
+            "0\n"
+            "ButtonEOL button=interactable\n"
+            "  Text \"Skip\"\n")
       << "the skip button is offered while the next line reveals";
 }
 

@@ -19,7 +19,8 @@
 //       ChoiceserQuest  AnswerQuest0..3
 //
 // There is no scene builder: the story manager starts the story when the
-// screen starts, after the fixture has initialised the actor manager.
+// screen starts, after the fixture has initialised the actor manager and
+// opened the transition cover (as the builder does).
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ class StoryStageTest : public ::testing::Test {
     runtime->RegisterScreen("Gameplay", 2, [this](engine::Runtime& rt) { BuildTree(rt); });
     runtime->LoadScreenNow("Gameplay");
     actors()->InitializeActorManager();
+    Obj("Canvas/Panel/TransitionCover")->GetComponent<engine::Animator>()->SetBool("IsOpen", true);
   }
 
   // ---- Lookups -----------------------------------------------------------------------
@@ -145,9 +147,14 @@ class StoryStageTest : public ::testing::Test {
     });
   }
   bool Press(const std::string& path) { return Obj(path)->GetComponent<engine::Button>()->Press(); }
-  // Reveals the current line completely and taps next.
+  bool TakesTap(const std::string& path) {
+    return Obj(path)->GetComponent<engine::Button>()->CanBeOperated();
+  }
+  // Reveals the current line completely and taps next as soon as it takes a tap.
   void Advance() {
     ASSERT_TRUE(RunUntilRevealed()) << "line never finished: " << Shown();
+    ASSERT_TRUE(RunUntil([&] { return TakesTap("Canvas/Panel/Talk/ButtonNext"); }))
+        << "next never took a tap after: " << Shown();
     ASSERT_TRUE(Press("Canvas/Panel/Talk/ButtonNext"));
   }
 

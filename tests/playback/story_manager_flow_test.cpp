@@ -13,10 +13,7 @@ const char* const kOneLine =
 
 class StoryManagerFlowTest : public StoryStageTest {
  protected:
-  void BuildStageWithOpenCover() {
-    BuildStage();
-    Obj("Canvas/Panel/TransitionCover")->GetComponent<engine::Animator>()->SetBool("IsOpen", true);
-  }
+  void BuildStageWithOpenCover() { BuildStage(); }
 };
 
 TEST_F(StoryManagerFlowTest, AnItemWithoutLinesIsPassedOver) {
