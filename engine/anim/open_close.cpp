@@ -43,4 +43,12 @@ void ClosePanel(Animator* animator) {
 
 void ClosePanel(GameObject* object) { ClosePanel(AnimatorOf(object)); }
 
+bool IsPanelOpen(const Animator* animator) {
+  return animator && animator->GetBool(kIsOpen) && animator->IsInState("Open");
+}
+
+bool IsPanelFullyOpen(const Animator* animator) {
+  return IsPanelOpen(animator) && animator->GetNormalizedTime() >= 1;
+}
+
 }  // namespace engine

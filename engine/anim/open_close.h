@@ -20,4 +20,10 @@ void ShowAndOpenPanel(Animator* animator);
 void ClosePanel(Animator* animator);
 void ClosePanel(GameObject* object);
 
+// In the state "Open" with "IsOpen" still true: opening or open, and not
+// told to close. False for a null animator.
+bool IsPanelOpen(const Animator* animator);
+// The same, and the opening clip has played to its end.
+bool IsPanelFullyOpen(const Animator* animator);
+
 }  // namespace engine

@@ -408,7 +408,7 @@ bool ActorManager::IsSpeakerInPlace() const {
   engine::GameObject* current = GetCurrentActor();
   if (!current || current->GetComponent<ActorControl>()) return true;
   const engine::Animator* speaker = AnimatorOf(current);
-  return !speaker || !speaker->HasParameter(engine::kIsOpen) || MenuManager::IsFullyOpen(speaker);
+  return !speaker || !speaker->HasParameter(engine::kIsOpen) || engine::IsPanelFullyOpen(speaker);
 }
 
 TextBox* ActorManager::FindTextBox() const {

@@ -41,19 +41,11 @@ void MenuManager::PlayOpenSingleAnimatonTrigger(Animator* animator) {
   animator->SetTrigger("IsOpenTrigger");
 }
 
-bool MenuManager::IsOpenForInput(const Animator* animator) {
-  return animator && animator->GetBool(kIsOpen) && animator->IsInState("Open");
-}
-
-bool MenuManager::IsFullyOpen(const Animator* animator) {
-  return IsOpenForInput(animator) && animator->GetNormalizedTime() >= 1;
-}
-
 void MenuManager::TakeInputOnlyWhenOpen(engine::GameObject* object) {
-  engine::Ref<Animator> animator = AnimatorOf(object);
+  engine::Ref<Animator> animator = object ? object->GetComponent<Animator>() : nullptr;
   if (!Usable(animator.get(), "TakeInputOnlyWhenOpen")) return;
   auto* gate = object->AddComponent<engine::InputGate>();
-  gate->allows = [animator] { return IsOpenForInput(animator.get()); };
+  gate->allows = [animator] { return engine::IsPanelOpen(animator.get()); };
 }
 
 void MenuManager::PlayOpenAnimation(Animator* animator) {

@@ -39,14 +39,11 @@ class MenuManager : public engine::Component {
   // Fires the trigger "IsOpenTrigger".
   static void PlayOpenSingleAnimatonTrigger(engine::Animator* animator);
 
-  // ---- Open states ---------------------------------------------------------------
-  // In the state "Open" with "IsOpen" still true (not told to close).
-  static bool IsOpenForInput(const engine::Animator* animator);
-  // The same, and the opening clip has played to its end.
-  static bool IsFullyOpen(const engine::Animator* animator);
+  // ---- Input of panels ---------------------------------------------------------------
   // Widgets on `object` and below take the player's input only while its
-  // animator is open for input (a panel's input group is interactive only
-  // in its state "Open"). Without an animator it is logged and left as it is.
+  // animator is open (engine::IsPanelOpen: a panel's input group is
+  // interactive only in its state "Open"). Without an animator it is logged
+  // and left as it is.
   static void TakeInputOnlyWhenOpen(engine::GameObject* object);
 
   // ---- The open panel (one at a time) ------------------------------------------

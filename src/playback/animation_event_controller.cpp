@@ -79,6 +79,11 @@ void AnimationEventController::AnswerShow(int i) {
   if (_storyManager) _storyManager->AnswerAnimation(i);
 }
 
+void AnimationEventController::AnswerShowQuest(int i) {
+  FindCollaborators();
+  if (_storyManager) _storyManager->AnswerAnimationQuest(i);
+}
+
 void AnimationEventController::SetActiveCurrentActor(int isShow) {
   FindCollaborators();
   if (_actorManager) _actorManager->ShowCurrentActor(isShow == 1);
@@ -140,6 +145,7 @@ bool AnimationEventController::ReceiveMessage(std::string_view method,
       {"ActorFinishLeftToRigh", [](Self& s, const Arg&) { s.ActorFinishLeftToRigh(); }},
       {"ActorFinishRightToLeft", [](Self& s, const Arg&) { s.ActorFinishRightToLeft(); }},
       {"AnswerShow", [](Self& s, const Arg& a) { s.AnswerShow(engine::ArgInt(a)); }},
+      {"AnswerShowQuest", [](Self& s, const Arg& a) { s.AnswerShowQuest(engine::ArgInt(a)); }},
       {"SetActiveCurrentActor",
        [](Self& s, const Arg& a) { s.SetActiveCurrentActor(engine::ArgInt(a)); }},
       {"SoundOn", [](Self& s, const Arg& a) { s.SoundOn(engine::ArgString(a)); }},

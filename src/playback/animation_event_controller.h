@@ -32,7 +32,10 @@ class AnimationEventController : public engine::Component {
   void ActorFinishLeftToRigh();
   // On any object but "Choiceser" and "Actor_Me": the text starts.
   void ActorFinishRightToLeft();
+  // Answer button i of the ordinary panel opens.
   void AnswerShow(int i);
+  // Answer button i of the quest panel opens (the quest panel's own clip).
+  void AnswerShowQuest(int i);
   // 1 brings the current actor back, anything else hides it.
   void SetActiveCurrentActor(int isShow);
   void SoundOn(const std::string& clip);

@@ -151,7 +151,7 @@ void ScenaControler::CloseCover() {
 
 bool ScenaControler::IsCoverOpen() const {
   const engine::Animator* cover = AnimatorOf(blackCover.get());
-  return !cover || !cover->gameObject()->activeInHierarchy() || MenuManager::IsFullyOpen(cover);
+  return !cover || !cover->gameObject()->activeInHierarchy() || engine::IsPanelFullyOpen(cover);
 }
 
 void ScenaControler::OpenCover() {

@@ -206,7 +206,8 @@ void StoryManager::OpenChoicePanel(bool quest) {
                      (book ? "choice panel" : "story book"));
     return;
   }
-  if (!quest) choiceserTextHolder = panel->Find("TextHolder/PositionTexBox", true);
+  // The question rides into the panel that opens, whichever of the two it is.
+  choiceserTextHolder = panel->Find("TextHolder/PositionTexBox", true);
   engine::OpenPanel(panel);
 
   SetTextBoxNextButton(false);
@@ -316,9 +317,14 @@ void StoryManager::CloseChoicePanel(engine::GameObject* panel) {
   if (panel) engine::ClosePanel(panel);
 }
 
-void StoryManager::AnswerAnimation(int i) {
-  if (i < 0 || i >= static_cast<int>(listBtnAnswers.size())) return;
-  engine::GameObject* button = listBtnAnswers[static_cast<std::size_t>(i)].get();
+void StoryManager::AnswerAnimation(int i) { OpenAnswerButton(listBtnAnswers, i); }
+
+void StoryManager::AnswerAnimationQuest(int i) { OpenAnswerButton(listBtnAnswersQuest, i); }
+
+void StoryManager::OpenAnswerButton(const std::vector<engine::Ref<engine::GameObject>>& buttons,
+                                    int i) {
+  if (i < 0 || i >= static_cast<int>(buttons.size())) return;
+  engine::GameObject* button = buttons[static_cast<std::size_t>(i)].get();
   if (button && button->activeSelf()) engine::OpenPanel(button);
 }
 
@@ -550,6 +556,8 @@ bool StoryManager::ReceiveMessage(std::string_view method, const engine::Message
          else
            s.StartRoutine("AnswerAnimation", s.AnswerAnimation());
        }},
+      {"AnswerAnimationQuest",
+       [](Self& s, const Arg& a) { s.AnswerAnimationQuest(engine::ArgInt(a, -1)); }},
       {"EndOfScene", [](Self& s, const Arg&) { s.EndOfScene(); }},
       {"WaitBeforeNextScene", [](Self& s, const Arg&) { s.WaitBeforeNextScene(); }},
       {"EndOfChapter", [](Self& s, const Arg&) { s.EndOfChapter(); }},

@@ -39,7 +39,8 @@
 // Messages by method name (animation events, delayed calls, buttons):
 // "StartStory", "ResetStory", "Next", "ShowChoiceser", "ShowChoiceserQuests",
 // "ChoseAnswer" (object), "ChoseAnswerQuest" (object), "ConfirmChoseAnswer",
-// "AnswerAnimation" (int: one button; none: the routine), "EndOfScene",
+// "AnswerAnimation" (int: one button; none: the routine),
+// "AnswerAnimationQuest" (int), "EndOfScene",
 // "WaitBeforeNextScene", "EndOfChapter", "EndOfStory", and every stage hook
 // by its own name with its story parameter as a string.
 
@@ -96,6 +97,8 @@ class StoryManager : public engine::Component {
   void ConfirmChoseAnswer();
   // Opens answer button `i` of the ordinary panel when it is active.
   void AnswerAnimation(int i);
+  // The same on the quest panel (its own clip's event AnswerShowQuest).
+  void AnswerAnimationQuest(int i);
   // Opens the active answer buttons one after another, 0.5 s apart.
   engine::Routine AnswerAnimation();
 
@@ -155,6 +158,7 @@ class StoryManager : public engine::Component {
  private:
   void OpenChoicePanel(bool quest);
   void CloseChoicePanel(engine::GameObject* panel);
+  static void OpenAnswerButton(const std::vector<engine::Ref<engine::GameObject>>& buttons, int i);
   void AfterAnswer(engine::GameObject* panel, const std::vector<ActionStory>& actions);
   void RunActions(const std::vector<ActionStory>& actions);
   void SetActorTextAlpha(float alpha);

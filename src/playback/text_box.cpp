@@ -208,6 +208,14 @@ void TextBox::Start() {
 
 engine::Text* TextBox::GetText() const { return textLine.get(); }
 
+void TextBox::ShowLine(const Line& tempLine) {
+  // A reveal left running would write the old line into the box and, at its
+  // end, report the new line as shown.
+  StopRoutine("ShowText");
+  _line = tempLine;
+  reveal_ = Reveal::NotStarted;
+}
+
 void TextBox::SetText(const std::string& strText) {
   StopRoutine("ShowText");
   if (reveal_ == Reveal::Running) reveal_ = Reveal::Ended;
@@ -375,6 +383,7 @@ void TextBox::Next() {
 }
 
 void TextBox::NextCode() {
+  StopRoutine("ShowText");  // the line is over, even when the story presses on mid-reveal
   SetBubbles(false, false, false);
   ShowTextNow("");
   SoundManager::StopAllEffect();

@@ -54,10 +54,8 @@ class TextBox : public engine::Component {
     Running,     // letter by letter
     Ended,       // complete, skipped, or replaced by SetText
   };
-  void ShowLine(const Line& tempLine) {
-    _line = tempLine;
-    reveal_ = Reveal::NotStarted;
-  }
+  // Sets `_line`; a reveal still running for the line before stops.
+  void ShowLine(const Line& tempLine);
   Reveal reveal() const { return reveal_; }
   // Shows `strText` at once (no reveal): choice questions, and "" to clear.
   // A leading "#" drops the first and last characters (a thought's marks).

@@ -42,6 +42,7 @@
 #include "engine/ui/text.h"
 #include "src/actors/actor_manager.h"
 #include "src/app/aplikacija.h"
+#include "src/app/menu_manager.h"
 #include "src/audio/background_music_switcher.h"
 #include "src/playback/action_manager.h"
 #include "src/playback/animation_event_controller.h"
@@ -131,11 +132,13 @@ engine::ControllerPtr AnswerController() {
 }
 
 // The choice panel's clips: the question rides into the panel while it
-// opens (ChoiserAnima 1) and the answers appear one after another; closing
-// lets the text box go back (ChoiserAnima 2) and ends with ChoiceserFinish.
-engine::ControllerPtr ChoiceController() {
+// opens (ChoiserAnima 1) and the panel's own answers appear one after
+// another; closing lets the text box go back (ChoiserAnima 2) and ends with
+// ChoiceserFinish.
+engine::ControllerPtr ChoiceController(bool quest) {
   std::vector<screens::TimedEvent> open = {{0, "ChoiserAnima", 1}};
-  for (int i = 0; i < 4; ++i) open.push_back({0.3f + 0.1f * i, "AnswerShow", i});
+  for (int i = 0; i < 4; ++i)
+    open.push_back({0.3f + 0.1f * i, quest ? "AnswerShowQuest" : "AnswerShow", i});
   open.push_back({kChoiceOpen, "ChoiserAnima", 0});
   return screens::PanelController(kChoiceOpen, kChoiceClose, std::move(open),
                                   {{0, "ChoiserAnima", 2},
@@ -144,11 +147,13 @@ engine::ControllerPtr ChoiceController() {
                                   engine::OpenCloseLook::FadeAndGrow());
 }
 
-// A choice panel with its question anchor and four answer buttons.
+// A choice panel with its question anchor and four answer buttons. The
+// panel and each button take taps only while they are open.
 GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest,
                         StoryManager* story) {
   GameObject* panel = Rect(talk, name, {0, -260}, {1080, 1100});
-  screens::AddPanelAnimator(panel, ChoiceController());
+  screens::AddPanelAnimator(panel, ChoiceController(quest));
+  MenuManager::TakeInputOnlyWhenOpen(panel);
   panel->AddComponent<AnimationEventController>();
   Rect(Rect(panel, "TextHolder", {0, 320}, {1000, 380}), "PositionTexBox", {}, {940, 330});
   Ref<StoryManager> ref = story;
@@ -168,6 +173,7 @@ GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest,
         engine::ListenerState::RuntimeOnly,
         quest ? "StoryManager.ChoseAnswerQuest" : "StoryManager.ChoseAnswer");
     button->gameObject()->AddComponent<engine::Animator>(AnswerController());
+    MenuManager::TakeInputOnlyWhenOpen(button->gameObject());
     (quest ? story->listBtnAnswersQuest : story->listBtnAnswers).push_back(button->gameObject());
   }
   return panel;

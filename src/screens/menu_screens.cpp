@@ -131,6 +131,7 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   engine::OpenCloseOptions fade;
   fade.look = engine::OpenCloseLook::Fade();
   screens::AddPanelAnimator(chooser, engine::MakeOpenCloseController(fade));
+  MenuManager::TakeInputOnlyWhenOpen(chooser);
   Label(chooser, "Title", {0, 300}, {1000, 200}, "Language: English", 56)->alignment =
       engine::TextAnchor::MiddleCenter;
   Ref<GameObject> chooserRef = chooser;

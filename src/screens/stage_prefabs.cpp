@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "src/app/menu_manager.h"
 #include "src/app/set_dog_name.h"
 #include "src/playback/animation_event_controller.h"
 #include "src/playback/motion_background.h"
@@ -173,6 +174,7 @@ GameObject* StagePrefabs::BuildCanvasActor(GameObject* parent, const std::string
       actor->Find("HolderTexBox/Image/Shadow/Clock", true)->SetActive(false);
   } else if (name == "Actor_DogName") {
     AddNameEntry(actor);
+    MenuManager::TakeInputOnlyWhenOpen(actor);  // the prompt takes a name only while it shows
   } else if (name == "Actor_News") {
     Picture(actor, "Paper", {0, 200}, {900, 700}, Color{0.93f, 0.9f, 0.82f, 1});
   }

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "src/playback/text_box.h"
 
@@ -57,8 +58,8 @@ bool Playthrough::Do(const std::string& command) {
 bool Playthrough::Active(const std::string& path) {
   engine::GameObject* o = runtime_->Find(path);
   if (!o || !o->activeInHierarchy()) return false;
-  auto* button = o->GetComponent<engine::Button>();
-  return !button || button->CanBeOperated();
+  auto* widget = o->GetComponent<engine::Selectable>();
+  return !widget || widget->CanBeOperated();
 }
 
 bool Playthrough::IsOpen(const std::string& path) {
@@ -151,9 +152,8 @@ void Playthrough::Step() {
     return;
   }
   if (AnswerOpenChoice()) return;
-  if (IsOpen(kDogName) && Active(kDogName + "/NameEntry/ButtonOK")) {
-    Do("type " + kDogName + "/NameEntry/InputField Biscuit");
-    Do("tap " + kDogName + "/NameEntry/ButtonOK");
+  if (IsOpen(kDogName) && Active(kDogName + "/NameEntry/InputField")) {
+    Do("type " + kDogName + "/NameEntry/InputField Biscuit");  // submitting confirms it
     return;
   }
   if (Active(kTalk + "ButtonEOL")) {
