@@ -6,8 +6,9 @@
 // the signals, a window's close button goes straight to PauseAndQuit.
 //
 // The handler only notes the signal. It is installed without restarting
-// interrupted calls, so a front end blocked reading standard input gets
-// the end of its input at once and can ask QuitSignal() why.
+// interrupted calls, and it replaces standard input with /dev/null, so a
+// front end blocked in (or about to start) reading standard input gets the
+// end of its input at once and can ask QuitSignal() why.
 
 namespace engine {
 class Runtime;
