@@ -9,18 +9,10 @@
 #include <iterator>
 
 namespace art {
+namespace {
 
-int Pixels::CountOpaque(int threshold) const {
-  return static_cast<int>(
-      std::count_if(data.begin(), data.end(), [&](const Rgba& p) { return p.a > threshold; }));
-}
-
-std::optional<Pixels> RasteriseSvg(std::string_view svg, int width, int height) {
-  if (width <= 0 || height <= 0) return std::nullopt;
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return std::nullopt;
-  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
-  SDL_RWclose(rw);
+// Takes the surface (any format) and gives its pixels as straight RGBA.
+std::optional<Pixels> FromSurface(SDL_Surface* raw) {
   if (!raw) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
@@ -34,6 +26,22 @@ std::optional<Pixels> RasteriseSvg(std::string_view svg, int width, int height) 
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return out;
+}
+
+}  // namespace
+
+int Pixels::CountOpaque(int threshold) const {
+  return static_cast<int>(
+      std::count_if(data.begin(), data.end(), [&](const Rgba& p) { return p.a > threshold; }));
+}
+
+std::optional<Pixels> RasteriseSvg(std::string_view svg, int width, int height) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return std::nullopt;
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return FromSurface(raw);
 }
 
 std::optional<Pixels> RasteriseSvgFile(const std::filesystem::path& file, int width, int height) {
@@ -76,6 +84,10 @@ bool WritePng(const Pixels& pixels, const std::filesystem::path& file) {
   const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
+}
+
+std::optional<Pixels> ReadPng(const std::filesystem::path& file) {
+  return FromSurface(IMG_Load(file.c_str()));
 }
 
 }  // namespace art

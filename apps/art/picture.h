@@ -42,5 +42,6 @@ std::optional<Pixels> RasteriseSvgFile(const std::filesystem::path& file, int wi
 void DrawOver(Pixels& dst, const Pixels& src, int x, int y, const float tint[4]);
 
 bool WritePng(const Pixels& pixels, const std::filesystem::path& file);
+std::optional<Pixels> ReadPng(const std::filesystem::path& file);
 
 }  // namespace art

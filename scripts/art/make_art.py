@@ -16,6 +16,10 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(ROOT, "content", "Velmora")
 
 import backgrounds  # noqa: E402
+import cast  # noqa: E402
+import heroine  # noqa: E402
+
+LAYOUT = os.path.join(ROOT, "src", "screens", "doll_layout.inc")
 
 
 class Folder:
@@ -26,9 +30,13 @@ class Folder:
         self.files = {}      # relative path -> svg text
         self.pictures = []   # (name, file)
         self.sheets = {}     # sheet name -> [(sprite name, file)]
+        self.by_text = {}    # svg text -> file, so that equal pictures share one file
 
     def file(self, rel, picture):
         text = picture if isinstance(picture, str) else picture.svg()
+        if text in self.by_text:
+            return self.by_text[text]
+        self.by_text[text] = rel
         old = self.files.get(rel)
         if old is not None and old != text:
             raise SystemExit(f"two different pictures for {self.name}/{rel}")
@@ -62,7 +70,26 @@ def build():
     for name, (file, make) in backgrounds.BACKGROUNDS.items():
         bg.picture(name, f"art/{file}.svg", make())
     folders.append(bg)
-    return folders
+
+    tex = Folder("Texture", "The characters' sprite sheets: rig pieces, faces per emotion, outfits.")
+    layouts = []
+    for doll in [heroine.build()] + cast.build():
+        for sprite, stem, piece in doll.pieces():
+            tex.sprite(doll.sheet, sprite, f"art/{doll.folder}/{stem}.svg", piece.picture())
+        layouts.append(doll)
+    folders.append(tex)
+    return folders, layouts
+
+
+def layout_text(dolls):
+    lines = ["// The box of every paper-doll piece: centre (x, y up from the feet) and size, in the",
+             "// rig's units. Written by scripts/art/make_art.py from the drawings; edit the script.",
+             "// clang-format off"]
+    for doll in dolls:
+        for key, (x, y, w, h) in sorted(doll.layout().items()):
+            lines.append(f'{{"{doll.sheet}", "{key}", {{{x:g}, {y:g}}}, {{{w:g}, {h:g}}}}},')
+    lines.append("// clang-format on")
+    return "\n".join(lines) + "\n"
 
 
 def main():
@@ -71,7 +98,15 @@ def main():
     ap.add_argument("--only", help="write only folders whose name starts with this")
     args = ap.parse_args()
     changed = []
-    for folder in build():
+    folders, dolls = build()
+    layout = layout_text(dolls)
+    old = open(LAYOUT, encoding="utf-8").read() if os.path.exists(LAYOUT) else None
+    if old != layout:
+        changed.append(LAYOUT)
+        if not args.check:
+            with open(LAYOUT, "w", encoding="utf-8", newline="\n") as f:
+                f.write(layout)
+    for folder in folders:
         if args.only and not folder.name.startswith(args.only):
             continue
         base = os.path.join(CONTENT, folder.name)

@@ -80,6 +80,8 @@ def polygon(points, fill, **kw):
 
 
 def path(d, fill="none", **kw):
+    if not d:
+        return ""
     return f'<path d="{d}"' + _attrs({"fill": fill, **kw}) + "/>"
 
 
@@ -108,6 +110,8 @@ def translate(dx, dy):
 # ---- Paths -------------------------------------------------------------------------------------
 
 def poly_d(points, closed=True):
+    if len(points) < 2:
+        return ""
     d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
     return d + ("Z" if closed else "")
 
@@ -190,12 +194,15 @@ class Picture:
         self.width, self.height = width, height
         self.defs, self.body = [], []
         self._ids = {}
+        self.filters = []   # colours multiplied into gradient stops (see recolour)
 
     def add(self, *shapes):
         self.body.extend(s for s in shapes if s)
         return self
 
     def _gradient(self, kind, stops, attrs):
+        for f in self.filters:
+            stops = [(s[0], multiply(s[1], f)) + tuple(s[2:]) for s in stops]
         key = (kind, tuple(stops), tuple(sorted(attrs.items())))
         if key in self._ids:
             return f"url(#{self._ids[key]})"
@@ -222,3 +229,121 @@ class Picture:
         defs = "<defs>" + "".join(self.defs) + "</defs>" if self.defs else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
                 f'viewBox="0 0 {w} {h}">{defs}' + "".join(self.body) + "</svg>\n")
+
+
+# ---- Bounds ------------------------------------------------------------------------------------
+
+import re as _re
+
+_NUM = r"-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?"
+
+
+def _path_points(d):
+    """Every end and control point of a path (absolute), conservatively for arcs."""
+    toks = _re.findall(r"[MmLlHhVvCcSsQqTtAaZz]|" + _NUM, d)
+    pts, i, cmd = [], 0, None
+    x = y = sx = sy = 0.0
+    counts = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
+    while i < len(toks):
+        t = toks[i]
+        if _re.match(r"[A-Za-z]", t):
+            cmd = t
+            i += 1
+            if cmd in "Zz":
+                x, y = sx, sy
+                continue
+        n = counts[cmd.upper()]
+        if any(_re.match(r"[A-Za-z]", v) for v in toks[i:i + n]):
+            break
+        args = [float(v) for v in toks[i:i + n]]
+        i += n
+        if len(args) < n:
+            break
+        rel = cmd.islower()
+        up = cmd.upper()
+        if up in "ML T".replace(" ", ""):
+            nx, ny = (x + args[0], y + args[1]) if rel else (args[0], args[1])
+            pts.append((nx, ny))
+            x, y = nx, ny
+            if up == "M":
+                sx, sy = x, y
+                cmd = "l" if rel else "L"
+        elif up == "H":
+            x = x + args[0] if rel else args[0]
+            pts.append((x, y))
+        elif up == "V":
+            y = y + args[0] if rel else args[0]
+            pts.append((x, y))
+        elif up in "CSQ":
+            for k in range(0, n, 2):
+                px, py = (x + args[k], y + args[k + 1]) if rel else (args[k], args[k + 1])
+                pts.append((px, py))
+            x, y = pts[-1]
+        elif up == "A":
+            rx, ry = abs(args[0]), abs(args[1])
+            nx, ny = (x + args[5], y + args[6]) if rel else (args[5], args[6])
+            for px, py in ((x, y), (nx, ny)):
+                pts += [(px - 2 * rx, py - 2 * ry), (px + 2 * rx, py + 2 * ry)]
+            x, y = nx, ny
+    return pts
+
+
+def bounds(shapes):
+    """(x0, y0, x1, y1) of the shapes, strokes included; None for nothing."""
+    xs, ys = [], []
+    for s in shapes:
+        for el in _re.finditer(r"<(\w+)([^>]*)/?>", s):
+            tag, attrs = el.group(1), dict(_re.findall(r'([\w-]+)="([^"]*)"', el.group(2)))
+            sw = float(attrs.get("stroke-width", 0)) if attrs.get("stroke", "none") != "none" else 0
+            pad = sw / 2 + 1
+            f = lambda k, dflt=0.0: float(attrs.get(k, dflt))
+            if tag == "path":
+                p = _path_points(attrs.get("d", ""))
+            elif tag == "circle":
+                r = f("r")
+                p = [(f("cx") - r, f("cy") - r), (f("cx") + r, f("cy") + r)]
+            elif tag == "ellipse":
+                p = [(f("cx") - f("rx"), f("cy") - f("ry")), (f("cx") + f("rx"), f("cy") + f("ry"))]
+            elif tag == "rect":
+                p = [(f("x"), f("y")), (f("x") + f("width"), f("y") + f("height"))]
+            elif tag == "line":
+                p = [(f("x1"), f("y1")), (f("x2"), f("y2"))]
+            elif tag in ("polygon", "polyline"):
+                vals = [float(v) for v in _re.findall(_NUM, attrs.get("points", ""))]
+                p = list(zip(vals[0::2], vals[1::2]))
+            else:
+                continue
+            for px, py in p:
+                xs += [px - pad, px + pad]
+                ys += [py - pad, py + pad]
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def recolour(shapes, colour):
+    """The shapes with every colour multiplied by `colour`: what the game's tint would show,
+    baked in (for pieces the game does not tint). Gradients drawn later are recoloured too."""
+    def fix(text):
+        return _re.sub(r'(fill|stroke|stop-color)="(#[0-9a-fA-F]{6})"',
+                       lambda m: f'{m.group(1)}="{multiply(m.group(2), colour)}"', text)
+
+    out = []
+    for s in shapes:
+        if callable(s):
+            out.append(_recolour_later(s, colour))
+        elif s:
+            out.append(fix(s))
+    return out
+
+
+def _recolour_later(shape, colour):
+    def draw(pic):
+        pic.filters.append(colour)   # gradients made meanwhile get the colour too
+        try:
+            text = shape(pic)
+        finally:
+            pic.filters.pop()
+        return _re.sub(r'(fill|stroke)="(#[0-9a-fA-F]{6})"',
+                       lambda m: f'{m.group(1)}="{multiply(m.group(2), colour)}"', text)
+    return draw

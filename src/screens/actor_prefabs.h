@@ -28,12 +28,15 @@ class ActorPrefabs {
   static std::vector<std::string> Names();
 
   // ---- The heroine -------------------------------------------------------------------
-  // "Me": SpriteMeshes with Body (skin, legs, arms; the bow
-  // "SPRITE_Me_Weapon", hidden), Head (face, eyes, brows, eye shadow, lips),
+  // "Me": SpriteMeshes with Body (skin, legs, arms, shoes; the bow
+  // "SPRITE_Me_Weapon", hidden), Head (face, eyes with lashes, brows, eye
+  // shadow, and the group "Mouth" with the lips and what shows inside),
   // the hair groups "KosaBack"/"KosaFront"/"KosaSide" (plain and "_Ombre"
   // pieces of every catalog hair style), "ACC_" accessories, HeadWear,
   // Clothes (the five custom slots' parts), Outfits (the predefined
-  // outfits) and Jewellery (earrings, necklaces, glasses).
+  // outfits, each with pieces "Top" and "Bottom") and Jewellery (earrings,
+  // necklaces, glasses; item 0 of each is an empty holder: none). Every
+  // piece covers the box its art is drawn in.
   static engine::GameObject* BuildMe(engine::GameObject* parent);
 
   // Sizes of the heroine's tables, for the editor lists.

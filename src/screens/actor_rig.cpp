@@ -1,5 +1,6 @@
 #include "src/screens/actor_rig.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/sprite.h"
 #include "src/state/global_variables.h"
@@ -11,7 +12,16 @@ namespace {
 std::string g_sheet;
 std::vector<engine::SpritePtr> g_sprites;
 
-engine::SpritePtr SpriteFor(const std::string& name) { return SheetSprite(name); }
+struct LayoutEntry {
+  std::string_view sheet;
+  std::string_view key;
+  engine::Vec2 centre;
+  engine::Vec2 size;
+};
+
+constexpr LayoutEntry kLayout[] = {
+#include "src/screens/doll_layout.inc"
+};
 
 // The last segment of a path: the piece's (and its sprite's) name.
 std::string PieceName(const std::string& path) {
@@ -30,10 +40,26 @@ engine::GameObject* Placed(engine::GameObject* parent, std::string name, engine:
 
 }  // namespace
 
-engine::SpritePtr SheetSprite(const std::string& name) {
+engine::SpritePtr FindSheetSprite(std::string_view name) {
   for (const auto& s : g_sprites)
     if (s && s->name == name) return s;
+  return nullptr;
+}
+
+engine::SpritePtr SheetSprite(const std::string& name) {
+  if (auto s = FindSheetSprite(name)) return s;
   return engine::Sprite::Placeholder(name);
+}
+
+PieceBox BoxOf(std::string_view key) {
+  for (const LayoutEntry& e : kLayout)
+    if (e.sheet == g_sheet && e.key == key) return {e.centre, e.size};
+  // A qualified key shares its piece's box unless it has one of its own.
+  if (const auto slash = key.rfind('/'); slash != std::string_view::npos)
+    for (const LayoutEntry& e : kLayout)
+      if (e.sheet == g_sheet && e.key == key.substr(slash + 1)) return {e.centre, e.size};
+  engine::LogError("Rig: the art of " + g_sheet + " has no piece \"" + std::string(key) + "\"");
+  return {};
 }
 
 void SetSheet(std::string_view texture) {
@@ -50,20 +76,24 @@ engine::GameObject* Group(engine::GameObject* parent, std::string name, engine::
   return o;
 }
 
-engine::SkinnedSpriteMesh* Mesh(engine::GameObject* parent, std::string name, engine::Vec2 centre,
-                                engine::Vec2 size, int order, engine::Color color, bool active) {
-  engine::GameObject* o = Placed(parent, name, centre, size, active);
+engine::SkinnedSpriteMesh* Mesh(engine::GameObject* parent, std::string name, int order,
+                                engine::Color color, bool active, std::string_view key,
+                                engine::Vec2 parentAt) {
+  const std::string spriteKey(key.empty() ? std::string_view(name) : key);
+  const PieceBox box = BoxOf(spriteKey);
+  engine::GameObject* o = Placed(parent, name, box.centre - parentAt, box.size, active);
   auto* mesh = o->AddComponent<engine::SkinnedSpriteMesh>(name);
-  mesh->sprite = SpriteFor(name);
+  mesh->sprite = SheetSprite(spriteKey);
   mesh->sortingOrder = order;
   mesh->color = color;
   return mesh;
 }
 
-engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, engine::Vec2 centre,
-                             engine::Vec2 size, int order, engine::Color color, bool active) {
-  engine::GameObject* o = Placed(parent, name, centre, size, active);
-  auto* r = o->AddComponent<engine::SpriteRenderer>(SpriteFor(name));
+engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, int order,
+                             engine::Color color, bool active, engine::Vec2 parentAt) {
+  const PieceBox box = BoxOf(name);
+  engine::GameObject* o = Placed(parent, name, box.centre - parentAt, box.size, active);
+  auto* r = o->AddComponent<engine::SpriteRenderer>(SheetSprite(name));
   r->sortingOrder = order;
   r->color = color;
   return r;
@@ -97,18 +127,17 @@ engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotio
       layer.AddState("Idle");
       engine::AnimatorState& shown = layer.AddState(layerName, 0.4f);
       const bool isFace = layerName.rfind("Face_", 0) == 0;
-      const std::string& piece = isFace ? pieces.face : pieces.mouth;
-      if (!piece.empty())
-        shown.AddTrack(engine::TrackProperty::Sprite, piece)
-            .Key(0, SheetSprite(PieceName(piece) + "_" + emotion));
+      for (const std::string& piece : isFace ? pieces.face : pieces.mouth)
+        if (auto sprite = FindSheetSprite(PieceName(piece) + "_" + emotion))
+          shown.AddTrack(engine::TrackProperty::Sprite, piece).Key(0, std::move(sprite));
       layer.AddTransition("", layerName).When(trigger).canTransitionToSelf = true;
     }
   }
 
   engine::AnimatorLayer& talk = c->AddLayer("Talk", 0);
   engine::AnimatorState& talking = talk.AddState("Talk", 0.3f, true);
-  if (!pieces.mouth.empty())
-    talking.AddTrack(engine::TrackProperty::ScaleY, pieces.mouth)
+  if (!pieces.talk.empty())
+    talking.AddTrack(engine::TrackProperty::ScaleY, pieces.talk)
         .Key(0, 1)
         .Key(0.15f, 1.8f)
         .Key(0.3f, 1);

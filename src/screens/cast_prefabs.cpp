@@ -23,16 +23,14 @@ using rig::Rgb;
 
 struct Variant {
   const char* suffix;  // "" for the first variant
-  Color top, bottom, jacket;
   bool hasJacket;
 };
 
+// The cast is drawn in its own colours (the art's), so its pieces are not tinted.
 struct CastMember {
   const char* key;
   const char* texture;
   bool isMan;
-  float height;  // top of the head
-  Color skin, hair, eyes;
   std::vector<std::string> emotions;
   std::vector<Variant> variants;
 };
@@ -44,22 +42,18 @@ const std::vector<std::string> kHeroineEmotions = {
 const std::vector<CastMember>& Cast() {
   // clang-format off
   static const std::vector<CastMember> kCast = {
-      {"Theo", "actor_theo", true, 1820, Rgb(226, 178, 140), Rgb(70, 50, 35), Rgb(90, 130, 80),
+      {"Theo", "actor_theo", true,
        {"Neutral", "Smile", "Laugh", "Joy", "Shocked", "Determined", "Angry", "Surprise", "Shy", "Relief", "Confused"},
-       {{"", Rgb(70, 120, 90), Rgb(50, 60, 90), Color::White(), false},
-        {"Coat", Rgb(150, 190, 210), Rgb(50, 60, 90), Rgb(245, 245, 245), true}}},
-      {"Nadia", "actor_nadia", false, 1720, Rgb(170, 110, 80), Rgb(25, 20, 20), Rgb(70, 45, 30),
+       {{"", false}, {"Coat", true}}},
+      {"Nadia", "actor_nadia", false,
        {"Neutral", "Smile", "Laugh", "Joy", "Silly", "Sad", "Spoiled", "Determined", "Angry"},
-       {{"", Rgb(240, 170, 60), Rgb(40, 40, 60), Color::White(), false},
-        {"Party", Rgb(170, 30, 90), Rgb(170, 30, 90), Rgb(20, 20, 20), true}}},
-      {"Ines", "actor_ines", false, 1660, Rgb(250, 215, 190), Rgb(200, 160, 100), Rgb(70, 110, 170),
+       {{"", false}, {"Party", true}}},
+      {"Ines", "actor_ines", false,
        {"Neutral", "Smile", "Laugh", "Joy", "Silly", "Sad", "Cry", "Determined", "Shy"},
-       {{"", Rgb(200, 220, 250), Rgb(120, 90, 70), Color::White(), false},
-        {"Apron", Rgb(200, 220, 250), Rgb(120, 90, 70), Rgb(230, 90, 80), true}}},
-      {"Felix", "actor_felix", true, 1860, Rgb(235, 195, 165), Rgb(30, 30, 35), Rgb(60, 70, 80),
+       {{"", false}, {"Apron", true}}},
+      {"Felix", "actor_felix", true,
        {"Neutral", "Smile", "Laugh", "Pissed", "Contempt"},
-       {{"", Rgb(245, 245, 250), Rgb(40, 40, 50), Rgb(40, 40, 50), true},
-        {"Casual", Rgb(120, 120, 130), Rgb(60, 70, 100), Color::White(), false}}},
+       {{"", true}, {"Casual", false}}},
   };
   // clang-format on
   return kCast;
@@ -111,67 +105,58 @@ GameObject* ActorPrefabs::BuildCastMember(GameObject* parent, std::string_view k
   const Variant& v = c->variants[static_cast<size_t>(variant)];
   engine::ActivationBatch batch(parent->runtime());
   rig::SetSheet(c->texture);
-
-  // Proportions follow the height: the head's centre sits 270 below the top.
-  const float h = c->height;
-  const float headY = h - 270;
-  const float shoulders = c->isMan ? 360.0f : 300.0f;
   const std::string k = c->key;
+  const std::string piece = "SPRITE_" + k + "_";
 
   GameObject* actor = parent->AddChild(name);
-  actor->transform().size = {shoulders + 300, h};
+  const rig::PieceBox hairBox = rig::BoxOf(piece + "HairFront");
+  actor->transform().size = {c->isMan ? 660.0f : 600.0f, hairBox.centre.y + hairBox.size.y / 2};
   actor->transform().pivot = {0.5f, 0};
   GameObject* meshes = rig::Group(actor, "SpriteMeshes");
   GameObject* body = rig::Group(meshes, "Body");
-  auto* legs = rig::Mesh(body, "SPRITE_" + k + "_Legs", {0, h * 0.25f},
-                         {shoulders * 0.75f, h * 0.5f}, 10, c->skin);
-  auto* torso =
-      rig::Mesh(body, "SPRITE_" + k + "_Body", {0, h * 0.59f}, {shoulders, h * 0.28f}, 11, c->skin);
-  auto* armL = rig::Mesh(body, "SPRITE_" + k + "_ArmL", {-shoulders / 2 - 35, h * 0.58f},
-                         {80, h * 0.29f}, 12, c->skin);
-  auto* armR = rig::Mesh(body, "SPRITE_" + k + "_ArmR", {shoulders / 2 + 35, h * 0.58f},
-                         {80, h * 0.29f}, 12, c->skin);
-  rig::Mesh(body, "SPRITE_" + k + "_Top", {0, h * 0.6f}, {shoulders + 10, h * 0.24f}, 45, v.top);
-  rig::Mesh(body, "SPRITE_" + k + "_Bottom", {0, h * 0.26f}, {shoulders * 0.8f, h * 0.5f}, 40,
-            v.bottom);
+  auto* legs = rig::Mesh(body, piece + "Legs", 10);
+  auto* torso = rig::Mesh(body, piece + "Body", 11);
+  auto* armL = rig::Mesh(body, piece + "ArmL", 12);
+  auto* armR = rig::Mesh(body, piece + "ArmR", 12);
+  auto* neck = rig::Mesh(body, piece + "Neck", 13);
+  rig::Mesh(body, piece + "Shoes", 39);
+  // The outfit variant's clothes: sprites "<prefab>/SPRITE_<key>_Top" and so on.
+  rig::Mesh(body, piece + "Top", 45, Color::White(), true, name + "/" + piece + "Top");
+  rig::Mesh(body, piece + "Bottom", 40, Color::White(), true, name + "/" + piece + "Bottom");
   if (v.hasJacket)
-    rig::Mesh(body, "SPRITE_" + k + "_Jacket", {0, h * 0.57f}, {shoulders + 40, h * 0.32f}, 55,
-              v.jacket);
+    rig::Mesh(body, piece + "Jacket", 55, Color::White(), true, name + "/" + piece + "Jacket");
 
   GameObject* head = rig::Group(meshes, "Head");
-  auto* headMesh = rig::Mesh(head, "SPRITE_" + k + "_Head", {0, headY}, {300, 360}, 20, c->skin);
-  auto* face = rig::Flat(head, "SPRITE_" + k + "_Face", {0, headY - 20}, {260, 300}, 21, c->skin);
-  rig::Flat(head, "SPRITE_" + k + "_EyeWhiteL", {-60, headY + 20}, {70, 40}, 22);
-  rig::Flat(head, "SPRITE_" + k + "_EyeWhiteR", {60, headY + 20}, {70, 40}, 22);
-  auto* irisL = rig::Flat(head, "SPRITE_" + k + "_IrisL", {-60, headY + 20}, {36, 36}, 23, c->eyes);
-  auto* irisR = rig::Flat(head, "SPRITE_" + k + "_IrisR", {60, headY + 20}, {36, 36}, 23, c->eyes);
-  auto* browL = rig::Flat(head, "SPRITE_" + k + "_EyebrowL", {-60, headY + 72},
-                          {80, c->isMan ? 22.0f : 16.0f}, 24, c->hair);
-  auto* browR = rig::Flat(head, "SPRITE_" + k + "_EyebrowR", {60, headY + 72},
-                          {80, c->isMan ? 22.0f : 16.0f}, 24, c->hair);
-  auto* mouth =
-      rig::Flat(head, "SPRITE_" + k + "_Mouth", {0, headY - 90}, {70, 24}, 24, Rgb(170, 90, 90));
+  auto* headMesh = rig::Mesh(head, piece + "Head", 20);
+  std::vector<std::string> faceNames = {"Face",  "EyeWhiteL", "EyeWhiteR", "IrisL",
+                                        "IrisR", "EyebrowL",  "EyebrowR"};
+  constexpr int kFaceOrder[] = {21, 22, 22, 23, 23, 24, 24};
+  std::vector<engine::SpriteRenderer*> faceParts;
+  rig::FacePieces driven;
+  for (size_t i = 0; i < faceNames.size(); ++i) {
+    faceParts.push_back(rig::Flat(head, piece + faceNames[i], kFaceOrder[i]));
+    driven.face.push_back("SpriteMeshes/Head/" + piece + faceNames[i]);
+  }
+  auto* mouth = rig::Flat(head, piece + "Mouth", 24);
+  driven.mouth = {"SpriteMeshes/Head/" + piece + "Mouth"};
+  driven.talk = driven.mouth.front();
 
   GameObject* hair = rig::Group(meshes, "Hair");
-  const float hairLength = c->isMan ? 200.0f : 560.0f;
-  rig::Mesh(hair, "SPRITE_" + k + "_HairBack", {0, h - 110 - hairLength / 2}, {380, hairLength}, 2,
-            c->hair);
-  rig::Mesh(hair, "SPRITE_" + k + "_HairFront", {0, h - 60}, {330, 150}, 70, c->hair);
+  rig::Mesh(hair, piece + "HairBack", 2);
+  rig::Mesh(hair, piece + "HairFront", 70);
 
   auto* skin = actor->AddComponent<ActorSkinControl>();
-  for (auto* m : {legs, torso, armL, armR, headMesh}) skin->skinBody.emplace_back(m);
-  skin->skinFace = {face};
+  for (auto* m : {legs, torso, armL, armR, neck, headMesh}) skin->skinBody.emplace_back(m);
+  skin->skinFace = {faceParts[0]};
   skin->lips = {mouth};
-  skin->eyebrows = {browL, browR};
+  skin->eyebrows = {faceParts[5], faceParts[6]};
 
-  actor->AddComponent<engine::Animator>(rig::MakeActorController(
-      c->emotions, c->isMan,
-      {"SpriteMeshes/Head/SPRITE_" + k + "_Face", "SpriteMeshes/Head/SPRITE_" + k + "_Mouth"}));
+  actor->AddComponent<engine::Animator>(rig::MakeActorController(c->emotions, c->isMan, driven));
   auto* control = actor->AddComponent<ActorControl>();
   control->isMan = c->isMan;
   control->skinControl = skin;
-  control->eyeLeft = irisL;
-  control->eyeRight = irisR;
+  control->eyeLeft = faceParts[3];
+  control->eyeRight = faceParts[4];
   return actor;
 }
 
