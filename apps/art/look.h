@@ -18,7 +18,7 @@ struct Look {
   std::string hair = "0", hair2;  // hair style, second colour ("" = as the first)
   std::string hairColour = "0";
   std::string skin = "0", eyes = "0", eyes2 = "0", lips = "0", shade = "0", brows = "0";
-  std::string outfit;                     // a ready-made outfit id, or "" for the parts
+  std::string outfit;                       // a ready-made outfit id, or "" for the parts
   std::array<int, 5> parts{0, 0, 0, 0, 0};  // dress, jacket, top, bottom, scarf
   std::array<std::string, 5> colours{"0", "0", "0", "0", "0"};  // clothes palette ids
   std::string earrings = "0", glasses = "0", necklace = "0", accessory = "0";
