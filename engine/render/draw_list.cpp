@@ -1,0 +1,274 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/media/camera.h"
+#include "engine/media/particle_system.h"
+#include "engine/media/renderer.h"
+#include "engine/render/canvas_view.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// An object's place as the walk reaches it.
+struct Place {
+  Vec3 position;
+  Vec3 scale{1, 1, 1};
+  float rotation = 0;
+  float alpha = 1;
+};
+
+struct StagePiece {
+  DrawItem item;
+  Vec3 position;  // world, for the projection
+  Vec2 localSize;
+  int order = 0;
+};
+
+Color Tinted(Color c, const Material* m, float alpha) {
+  if (m) c = {c.r * m->color.r, c.g * m->color.g, c.b * m->color.b, c.a * m->color.a};
+  c.a *= alpha;
+  return c;
+}
+
+const Material* MaterialOf(Renderer& r) {
+  return (r.hasInstanceMaterial() ? r.material() : r.sharedMaterial()).get();
+}
+
+// A stage camera: the enabled one of lowest depth that draws to the screen.
+struct StageLens {
+  Vec3 position{0, 0, -Camera::OneToOneDistance(60)};
+  const Camera* camera = nullptr;
+  float PixelsPerUnit(float z) const {
+    if (camera) return camera->PixelsPerUnitAt(z - position.z);
+    const float d = z - position.z;
+    return d > 0 ? Camera::kHalfCanvasHeight / (d * std::tan(3.14159265f / 6)) : 0;
+  }
+};
+
+StageLens FindLens(Runtime& runtime) {
+  StageLens lens;
+  for (GameObject* root : runtime.Roots())
+    for (Camera* c : root->GetComponentsInChildren<Camera>()) {
+      if (!c->isRendering() || c->targetTexture) continue;
+      if (!lens.camera || c->depth < lens.camera->depth) lens.camera = c;
+    }
+  if (lens.camera) lens.position = lens.camera->position();
+  return lens;
+}
+
+class Walker {
+ public:
+  Walker(std::vector<DrawItem>& ui, std::vector<StagePiece>& stage) : ui_(ui), stage_(stage) {}
+
+  void Visit(GameObject& o, const Place& parent) {
+    if (!o.activeSelf() || o.IsDestroyRequested()) return;
+    const Transform& t = o.transform();
+    Place p;
+    p.position = parent.position + t.localPosition.Scaled(parent.scale);
+    p.scale = parent.scale.Scaled(t.localScale);
+    p.rotation = parent.rotation + t.localRotation;
+    p.alpha = parent.alpha;
+    for (const auto& c : o.components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(c.get());
+      if (!group || !group->enabled() || group->IsDestroyRequested()) continue;
+      const float a = std::clamp(group->alpha, 0.0f, 1.0f);
+      p.alpha = group->ignoreParentGroups ? a : p.alpha * a;
+    }
+    for (const auto& c : o.components()) {
+      Component* component = c.get();
+      if (!component->enabled() || component->IsDestroyRequested()) continue;
+      if (auto* g = dynamic_cast<Graphic*>(component))
+        AddGraphic(o, *g, p);
+      else if (auto* r = dynamic_cast<Renderer*>(component))
+        AddRenderer(o, *r, p);
+      else if (auto* ps = dynamic_cast<ParticleSystem*>(component))
+        AddParticles(o, *ps, p);
+    }
+    for (int i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), p);
+  }
+
+ private:
+  // The rectangle of an interface object on the canvas.
+  static void Frame(DrawItem& item, const GameObject& o, const Place& p) {
+    const Transform& t = o.transform();
+    item.size = {t.size.x * p.scale.x, t.size.y * p.scale.y};
+    item.centre = {p.position.x + (0.5f - t.pivot.x) * item.size.x,
+                   p.position.y + (0.5f - t.pivot.y) * item.size.y};
+    item.rotation = p.rotation;
+    item.scale = std::abs(p.scale.y);
+  }
+
+  void AddGraphic(GameObject& o, Graphic& g, const Place& p) {
+    DrawItem item;
+    item.ui = true;
+    item.object = &o;
+    item.tint = Tinted(g.color, g.material.get(), p.alpha);
+    if (item.tint.a <= 0) return;
+    item.raycastTarget = g.raycastTarget;
+    Frame(item, o, p);
+    if (auto* image = dynamic_cast<Image*>(&g)) {
+      item.kind = image->sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Fill;
+      item.sprite = image->sprite;
+      item.preserveAspect = image->preserveAspect;
+      if (image->type == ImageType::Filled) item.fill = image->fillAmount();
+    } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
+      item.kind = raw->texture ? DrawItem::Kind::Texture : DrawItem::Kind::Fill;
+      item.rawImage = raw;
+    } else if (auto* text = dynamic_cast<Text*>(&g)) {
+      if (text->text.empty()) return;
+      item.kind = DrawItem::Kind::Text;
+      item.text = text;
+    } else {
+      return;
+    }
+    ui_.push_back(std::move(item));
+  }
+
+  void AddParticles(GameObject& o, ParticleSystem& ps, const Place& p) {
+    if (ps.particleCount() <= 0 || p.alpha <= 0) return;
+    DrawItem item;
+    item.kind = DrawItem::Kind::Particles;
+    item.ui = true;
+    item.object = &o;
+    item.particles = &ps;
+    item.tint.a = p.alpha;
+    Frame(item, o, p);
+    ui_.push_back(std::move(item));
+  }
+
+  void AddRenderer(GameObject& o, Renderer& r, const Place& p) {
+    StagePiece piece;
+    Color color;
+    if (auto* s = dynamic_cast<SpriteRenderer*>(&r)) {
+      piece.item.sprite = s->sprite;
+      color = s->color;
+      if (s->flipX) piece.item.size.x = -1;  // sign only; the size comes with the projection
+    } else if (auto* m = dynamic_cast<SkinnedSpriteMesh*>(&r)) {
+      piece.item.sprite = m->sprite;
+      color = m->color;
+    } else {
+      return;
+    }
+    if (!piece.item.sprite) return;
+    piece.item.kind = DrawItem::Kind::Sprite;
+    piece.item.object = &o;
+    piece.item.tint = Tinted(color, MaterialOf(r), p.alpha);
+    if (piece.item.tint.a <= 0) return;
+    piece.item.rotation = p.rotation;
+    const Transform& t = o.transform();
+    Vec2 local = t.size;
+    if (local.x == 0 && local.y == 0)
+      local = {piece.item.sprite->rect.width / Camera::kPixelsPerUnit,
+               piece.item.sprite->rect.height / Camera::kPixelsPerUnit};
+    const float flip = piece.item.size.x < 0 ? -1.0f : 1.0f;
+    piece.localSize = {local.x * p.scale.x * flip, local.y * p.scale.y};
+    // The pivot shifts the centre in world units before the projection.
+    piece.position = {p.position.x + (0.5f - t.pivot.x) * local.x * p.scale.x,
+                      p.position.y + (0.5f - t.pivot.y) * local.y * p.scale.y, p.position.z};
+    piece.order = r.sortingOrder;
+    stage_.push_back(std::move(piece));
+  }
+
+  std::vector<DrawItem>& ui_;
+  std::vector<StagePiece>& stage_;
+};
+
+bool OutOfFrame(const DrawItem& item) {
+  const float half = (item.rotation != 0 ? std::hypot(item.size.x, item.size.y)
+                                         : std::max(std::abs(item.size.x), std::abs(item.size.y))) /
+                     2;
+  const float hx = item.rotation != 0 ? half : std::abs(item.size.x) / 2;
+  const float hy = item.rotation != 0 ? half : std::abs(item.size.y) / 2;
+  return item.centre.x + hx < -CanvasView::kWidth / 2 || item.centre.x - hx > CanvasView::kWidth / 2 ||
+         item.centre.y + hy < -CanvasView::kHeight / 2 || item.centre.y - hy > CanvasView::kHeight / 2;
+}
+
+int CanvasOrder(const GameObject& root) {
+  const auto* canvas = root.GetComponent<Canvas>();
+  return canvas && canvas->enabled() ? canvas->sortingOrder : 0;
+}
+
+}  // namespace
+
+DrawList BuildDrawList(Runtime& runtime) {
+  DrawList list;
+  BuildDrawList(runtime, list);
+  return list;
+}
+
+void BuildDrawList(Runtime& runtime, DrawList& out) {
+  out.items.clear();
+  out.culled = 0;
+  struct RootItems {
+    int order;
+    std::vector<DrawItem> items;
+  };
+  std::vector<RootItems> roots;
+  std::vector<StagePiece> stage;
+  for (GameObject* root : runtime.Roots()) {
+    if (!root->activeSelf()) continue;
+    RootItems r{CanvasOrder(*root), {}};
+    Walker(r.items, stage).Visit(*root, Place{});
+    if (!r.items.empty()) roots.push_back(std::move(r));
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const RootItems& a, const RootItems& b) { return a.order < b.order; });
+
+  auto appendRoots = [&](bool behind) {
+    for (RootItems& r : roots)
+      if ((r.order < 0) == behind)
+        for (DrawItem& item : r.items) out.items.push_back(std::move(item));
+  };
+  appendRoots(true);
+
+  const StageLens lens = FindLens(runtime);
+  std::stable_sort(stage.begin(), stage.end(),
+                   [](const StagePiece& a, const StagePiece& b) { return a.order < b.order; });
+  for (StagePiece& piece : stage) {
+    const float ppu = lens.PixelsPerUnit(piece.position.z);
+    if (ppu <= 0) {
+      ++out.culled;
+      continue;
+    }
+    piece.item.centre = {(piece.position.x - lens.position.x) * ppu,
+                         (piece.position.y - lens.position.y) * ppu};
+    piece.item.size = {piece.localSize.x * ppu, piece.localSize.y * ppu};
+    if (OutOfFrame(piece.item)) {
+      ++out.culled;
+      continue;
+    }
+    out.items.push_back(std::move(piece.item));
+  }
+  appendRoots(false);
+}
+
+Button* ButtonAt(const DrawList& list, Vec2 point) {
+  for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
+    const DrawItem& item = *it;
+    if (!item.ui || !item.raycastTarget || !item.object) continue;
+    // The point in the item's own unturned frame.
+    Vec2 d = point - item.centre;
+    if (item.rotation != 0) {
+      const float r = -item.rotation * 3.14159265f / 180;
+      d = {d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+    }
+    if (std::abs(d.x) > std::abs(item.size.x) / 2 || std::abs(d.y) > std::abs(item.size.y) / 2)
+      continue;
+    if (!CanvasGroup::BlocksRaycastsAt(*item.object)) continue;
+    Button* button = item.object->GetComponentInParent<Button>();
+    return button && button->CanBeOperated() ? button : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// DrawList: what one frame shows, in drawing order and in reference canvas
+// units, built from the runtime's object tree without any game knowledge:
+//
+//   1. canvases of sortingOrder below 0 (engine/ui/canvas.h);
+//   2. the stage: every visible sprite renderer and skinned sprite mesh,
+//      projected through the stage camera (engine/media/camera.h), culled
+//      when outside the canvas, in sortingOrder (ties in tree order);
+//   3. the other canvases and plain roots.
+//
+// Within an interface tree an object draws before its children, children in
+// order. An interface element is drawn when its graphic IsVisible, its
+// alpha multiplied by the canvas groups above it (which reach renderers as
+// well), its tint by its material's colour.
+//
+// The same list answers which button a tap at a canvas point reaches
+// (ButtonAt), so what the player sees is what the player can press.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/media/sprite.h"
+
+namespace engine {
+
+class Button;
+class GameObject;
+class ParticleSystem;
+class RawImage;
+class Runtime;
+class Text;
+
+struct DrawItem {
+  enum class Kind {
+    Fill,       // a plain rectangle of `tint`
+    Sprite,     // `sprite` (its picture or, without one, its placeholder)
+    Texture,    // a raw image's texture
+    Text,       // a label
+    Particles,  // a particle system's live particles
+  };
+  Kind kind = Kind::Fill;
+  GameObject* object = nullptr;
+  // Rectangle: centre and size in canvas units, turned by `rotation`
+  // degrees (counter-clockwise) about its centre. A negative width flips.
+  Vec2 centre;
+  Vec2 size;
+  float rotation = 0;
+  float scale = 1;  // the object's own scale on the canvas (text sizes follow it)
+  Color tint = Color::White();  // alpha included
+  SpritePtr sprite;
+  // Filled images: the shown part from the left edge, 0..1.
+  float fill = 1;
+  bool preserveAspect = false;
+  const RawImage* rawImage = nullptr;
+  const Text* text = nullptr;
+  const ParticleSystem* particles = nullptr;
+  // Interface elements only: whether a tap stops here.
+  bool raycastTarget = false;
+  bool ui = false;
+};
+
+struct DrawList {
+  std::vector<DrawItem> items;
+  int culled = 0;  // stage pieces left out because they are out of frame
+};
+
+// The visible tree of `runtime`'s active screen.
+DrawList BuildDrawList(Runtime& runtime);
+void BuildDrawList(Runtime& runtime, DrawList& out);  // reuses out's storage
+
+// The button a tap at `canvasPoint` reaches: the topmost interface element
+// under it that takes taps decides, and its object's (or nearest
+// ancestor's) button gets the tap when it can be operated. Null when the
+// tap reaches no operable button.
+Button* ButtonAt(const DrawList& list, Vec2 canvasPoint);
+
+}  // namespace engine
