@@ -3,6 +3,10 @@
 //   velmora play              the story as text in the terminal
 //   velmora script FILE|-     the headless runner (see script_runner.h)
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -34,6 +38,38 @@ int Play(GameSession& session) {
   return 0;
 }
 
+// The next line of standard input, read straight from the descriptor: a
+// quit signal that arrives between two lines (not only during a read)
+// ends the wait, since the wait looks at the signal every tenth of a second.
+// Like std::cin, it flushes standard output before it waits.
+bool StandardInputLine(std::string& line) {
+  static std::string buffered;
+  static bool ended = false;
+  for (;;) {
+    if (const auto end = buffered.find('\n'); end != std::string::npos) {
+      line = buffered.substr(0, end);
+      buffered.erase(0, end + 1);
+      return true;
+    }
+    if (ended || velmora::app::QuitSignal()) break;
+    std::cout.flush();  // answers are out before the next command is awaited
+    pollfd in{0, POLLIN, 0};
+    if (poll(&in, 1, 100) <= 0) continue;
+    char chunk[4096];
+    const ssize_t n = read(0, chunk, sizeof chunk);
+    if (n > 0)
+      buffered.append(chunk, static_cast<size_t>(n));
+    else if (n == 0 || errno != EINTR)
+      ended = true;
+  }
+  if (ended && !buffered.empty() && !velmora::app::QuitSignal()) {
+    line = std::move(buffered);  // a last line without its newline
+    buffered.clear();
+    return true;
+  }
+  return false;
+}
+
 int Script(GameSession& session, const velmora::app::Options& options, std::istream& in) {
   engine::Runtime& runtime = session.runtime();
   std::string why;
@@ -42,7 +78,8 @@ int Script(GameSession& session, const velmora::app::Options& options, std::istr
     return 1;
   }
   velmora::app::ScriptRunner runner(runtime, std::cout);
-  const bool ok = runner.Run(in);
+  runner.SetShotSize(options.width, options.height);
+  const bool ok = &in == &std::cin ? runner.Run(StandardInputLine) : runner.Run(in);
   // The end of the script, like a quit signal, is the application going
   // away: it pauses first, so the game saves its place.
   velmora::app::PauseAndQuit(runtime);
@@ -85,6 +122,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << error << (error.empty() || error.back() == '\n' ? "" : "\n");
     return 2;
+  }
+  if (options->help) {
+    std::cout << velmora::app::Usage();
+    return 0;
   }
   std::ifstream scriptFile;
   std::istream* script = nullptr;

@@ -12,11 +12,40 @@
 namespace velmora::app {
 
 std::string Usage() {
-  return "usage: velmora [play | script FILE|-] [--content DIR] [--data DIR] [--start SCREEN] "
-         "[--seed N]\n"
-         "               [--time-url URL] [--clock ISO8601] [--time-zone NAME] [--culture NAME]\n"
-         "               [--tty] [--verbose]\n";
+  return "usage: velmora [play | script FILE|-] [options]\n"
+         "  play            the game in a window (in the terminal with --tty or without a "
+         "display)\n"
+         "  script FILE|-   the headless runner: one command a line from FILE or standard input\n"
+         "options:\n"
+         "  --content DIR   the story content (default: the shipped content/)\n"
+         "  --data DIR      where the saves live (default: ~/.local/share/velmora)\n"
+         "  --size WxH      the window's first size and the runner's shots (default 540x960)\n"
+         "  --tty           play in the terminal\n"
+         "  --start SCREEN  a script run starts on SCREEN as if the menus had been passed\n"
+         "  --seed N        the random seed\n"
+         "  --time-url URL  the web server whose clock unlocks chapters\n"
+         "  --clock ISO8601 the wall clock starts at that instant\n"
+         "  --time-zone NAME  the time zone dates are shown in (default: the system's)\n"
+         "  --culture NAME  how dates are shown (default: en-US)\n"
+         "  --verbose       the log on standard error too\n"
+         "  --help          this text\n";
 }
+
+namespace {
+
+// "WxH" with both sides whole numbers from 1 to kMaxOutputSide.
+bool ParseSize(const std::string& v, int& width, int& height) {
+  const auto x = v.find('x');
+  if (x == std::string::npos) return false;
+  auto side = [](std::string_view s, int& out) {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size() && out >= 1 && out <= kMaxOutputSide;
+  };
+  return side(std::string_view(v).substr(0, x), width) &&
+         side(std::string_view(v).substr(x + 1), height);
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -61,6 +90,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
          o.startScreen = v;
          return true;
        }},
+      {"--size",
+       [&](const std::string& v) {
+         if (ParseSize(v, o.width, o.height)) return o.sizeGiven = true;
+         error = "--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(kMaxOutputSide) +
+                 " each), such as 540x960, not '" + v + "'";
+         return false;
+       }},
       {"--seed",
        [&](const std::string& v) {
          auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
@@ -85,10 +121,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "-h" || a == "--help") {
-      error = Usage();
-      return std::nullopt;
+      o.help = true;
+      return o;
     } else if (!a.empty() && a[0] == '-' && a != "-") {
-      error = "unknown option " + a;
+      error = "unknown option " + a +
+              "; the options are --content, --data, --size, --tty, --start, --seed, --time-url, " +
+              "--clock, --time-zone, --culture, --verbose and --help\n" + Usage();
       return std::nullopt;
     } else if (!commandSeen) {
       o.command = a;

@@ -24,7 +24,15 @@ struct Options {
   std::uint32_t seed = 0;                // --seed N
   bool tty = false;                      // --tty
   bool verbose = false;                  // --verbose: info log lines on standard error too
+  bool help = false;                     // --help / -h: print the usage and stop
+  // --size WxH: the output of the runner's shots and the window's first size.
+  int width = 540;
+  int height = 960;
+  bool sizeGiven = false;
 };
+
+// The largest --size side.
+inline constexpr int kMaxOutputSide = 8192;
 
 // Parses argv; on a bad command line writes the reason to `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -12,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/render/offscreen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -85,8 +87,12 @@ ScriptRunner::ScriptRunner(engine::Runtime& runtime, std::ostream& out)
 ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::Run(std::istream& in) {
+  return Run([&in](std::string& line) { return static_cast<bool>(std::getline(in, line)); });
+}
+
+bool ScriptRunner::Run(const std::function<bool(std::string&)>& nextLine) {
   std::string line;
-  while (!Stopping() && std::getline(in, line)) {
+  while (!Stopping() && nextLine(line)) {
     if (!Execute(line)) return false;
   }
   return true;
@@ -173,6 +179,16 @@ bool ScriptRunner::Execute(std::string_view line) {
     logShown_ = lines.size();
     return true;
   }
+  if (command == "shot") return Shot(rest);
+  if (command == "pause" || command == "resume") {
+    if (!rest.empty()) return Fail(std::string(command) + " takes nothing after it");
+    const bool pause = command == "pause";
+    if (pause == paused_)
+      return Fail(pause ? "pause: the game is paused already" : "resume: the game is not paused");
+    paused_ = pause;
+    rt_.SetPaused(pause);
+    return true;
+  }
   return Fail("unknown command '" + std::string(command) + "'");
 }
 
@@ -188,6 +204,30 @@ bool ScriptRunner::Clock(std::string_view args) {
     return Fail("clock needs +SECONDS or -SECONDS, not '" + std::string(args) + "'");
   const auto step = std::chrono::milliseconds(static_cast<long long>(std::llround(seconds * 1000)));
   stepped->Set(args.front() == '+' ? rt_.Now() + step : rt_.Now() - step);
+  return true;
+}
+
+void ScriptRunner::SetShotSize(int width, int height) {
+  if (width == shotWidth_ && height == shotHeight_) return;
+  shotWidth_ = width;
+  shotHeight_ = height;
+  offscreen_.reset();
+}
+
+bool ScriptRunner::Shot(std::string_view file) {
+  if (file.empty() || file.find_first_of(" \t") != std::string_view::npos)
+    return Fail("shot needs one file name ending in .png");
+  const std::filesystem::path path{std::string(file)};
+  if (path.extension() != ".png")
+    return Fail("shot needs a file name ending in .png, not '" + path.string() + "'");
+  std::error_code ec;
+  if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
+    return Fail("shot: there is no folder " + path.parent_path().string());
+  if (!offscreen_)
+    offscreen_ = std::make_unique<engine::Offscreen>(shotWidth_, shotHeight_, rt_.resources());
+  offscreen_->Draw(rt_);
+  std::string why;
+  if (!offscreen_->SavePng(path, why)) return Fail("shot: " + why);
   return true;
 }
 

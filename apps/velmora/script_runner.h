@@ -19,12 +19,15 @@
 //   log                 log lines written since the last `log`
 //   clock [+|-SECONDS]  moves the wall clock on (or back); without a number
 //                       prints it (ISO 8601, UTC)
+//   shot FILE.png       draw the current frame offscreen (SetShotSize) into a PNG file
+//   pause / resume      the application pausing (it saves) and coming back
 //
 // Dump format: one line per active object, indented two spaces per depth:
 //   Name "text" sprite=NAME button=interactable|disabled|blocked IsOpen=true|false
 // where each field appears only when the object has that kind of component;
 // a blocked button draws as usable but takes no tap now (an input gate).
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -33,6 +36,7 @@
 namespace engine {
 class GameObject;
 class LogCapture;
+class Offscreen;
 class Runtime;
 }  // namespace engine
 
@@ -49,8 +53,12 @@ class ScriptRunner {
   // false (the reason is printed). A quit (the game's own, or a quit
   // signal) ends the run early; waiting commands end with it.
   bool Run(std::istream& in);
+  // The same, taking lines from `nextLine` until it answers false.
+  bool Run(const std::function<bool(std::string&)>& nextLine);
   // One command line; false when it failed.
   bool Execute(std::string_view line);
+  // The size of the shots, in pixels (540 x 960 unless set).
+  void SetShotSize(int width, int height);
 
  private:
   bool Fail(const std::string& reason);
@@ -62,6 +70,7 @@ class ScriptRunner {
   bool Until(std::string_view args);
   bool Clock(std::string_view args);
   bool Dump(std::string_view path);
+  bool Shot(std::string_view file);
   void DumpObject(const engine::GameObject& object, int depth);
   engine::GameObject* ActiveObject(std::string_view path, std::string& why) const;
 
@@ -70,6 +79,10 @@ class ScriptRunner {
   std::unique_ptr<engine::LogCapture> log_;
   std::size_t logShown_ = 0;
   int lineNumber_ = 0;
+  int shotWidth_ = 540;
+  int shotHeight_ = 960;
+  std::unique_ptr<engine::Offscreen> offscreen_;
+  bool paused_ = false;
 };
 
 // Whether `text` is shown by an active, visible label anywhere.

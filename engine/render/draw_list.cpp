@@ -189,8 +189,10 @@ bool OutOfFrame(const DrawItem& item) {
                      2;
   const float hx = item.rotation != 0 ? half : std::abs(item.size.x) / 2;
   const float hy = item.rotation != 0 ? half : std::abs(item.size.y) / 2;
-  return item.centre.x + hx < -CanvasView::kWidth / 2 || item.centre.x - hx > CanvasView::kWidth / 2 ||
-         item.centre.y + hy < -CanvasView::kHeight / 2 || item.centre.y - hy > CanvasView::kHeight / 2;
+  return item.centre.x + hx < -CanvasView::kWidth / 2 ||
+         item.centre.x - hx > CanvasView::kWidth / 2 ||
+         item.centre.y + hy < -CanvasView::kHeight / 2 ||
+         item.centre.y - hy > CanvasView::kHeight / 2;
 }
 
 int CanvasOrder(const GameObject& root) {

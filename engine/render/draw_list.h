@@ -46,7 +46,7 @@ struct DrawItem {
   Vec2 centre;
   Vec2 size;
   float rotation = 0;
-  float scale = 1;  // the object's own scale on the canvas (text sizes follow it)
+  float scale = 1;              // the object's own scale on the canvas (text sizes follow it)
   Color tint = Color::White();  // alpha included
   SpritePtr sprite;
   // Filled images: the shown part from the left edge, 0..1.

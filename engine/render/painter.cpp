@@ -36,7 +36,8 @@ void Painter::Paint(const DrawList& list, const CanvasView& baseView, Vec2 shake
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect canvas{static_cast<int>(std::lround(view.left)), static_cast<int>(std::lround(view.top)),
+  const SDL_Rect canvas{static_cast<int>(std::lround(view.left)),
+                        static_cast<int>(std::lround(view.top)),
                         static_cast<int>(std::lround(CanvasView::kWidth * view.scale)),
                         static_cast<int>(std::lround(CanvasView::kHeight * view.scale))};
   SDL_RenderSetClipRect(renderer_, &canvas);
@@ -105,7 +106,8 @@ void Painter::DrawSprite(const DrawItem& item, const PixelRect& rect, const Canv
   float x0 = sprite.rect.x, y0 = sprite.rect.y;
   if (unitsW <= 0 || unitsH <= 0) {
     x0 = y0 = 0;
-    if (!pictures_.UnitSize(sprite.picture, unitsW, unitsH)) return DrawPlaceholder(item, rect, view);
+    if (!pictures_.UnitSize(sprite.picture, unitsW, unitsH))
+      return DrawPlaceholder(item, rect, view);
   }
   PixelRect to = rect;
   if (item.preserveAspect) {
@@ -125,7 +127,8 @@ void Painter::DrawSprite(const DrawItem& item, const PixelRect& rect, const Canv
   const Uint8 alpha = Byte(item.tint.a);
   SDL_SetTextureColorMod(t, Byte(item.tint.r), Byte(item.tint.g), Byte(item.tint.b));
   SDL_SetTextureAlphaMod(t, alpha);
-  SDL_SetTextureBlendMode(t, picture->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(
+      t, picture->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect dst = ToSdl(to);
   const auto flip = item.size.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (item.rotation == 0 && flip == SDL_FLIP_NONE)
@@ -146,7 +149,8 @@ void Painter::DrawPlaceholder(const DrawItem& item, const PixelRect& rect, const
   Fill({rect.x, rect.y, edge, rect.h}, 0, line);
   Fill({rect.x + rect.w - edge, rect.y, edge, rect.h}, 0, line);
   const PixelRect inner{rect.x + 4 * edge, rect.y + 2 * edge, rect.w - 8 * edge, rect.h - 4 * edge};
-  text_.DrawCaption(item.sprite->name, inner, 30 * view.scale, {0.12f, 0.12f, 0.14f, item.tint.a * 0.8f});
+  text_.DrawCaption(item.sprite->name, inner, 30 * view.scale,
+                    {0.12f, 0.12f, 0.14f, item.tint.a * 0.8f});
 }
 
 void Painter::DrawTexture(const DrawItem& item, const PixelRect& rect) {
@@ -177,7 +181,8 @@ void Painter::DrawTexture(const DrawItem& item, const PixelRect& rect) {
     }
   }
   if (!texture) return Fill(rect, item.rotation, item.tint);
-  const SDL_Rect from{static_cast<int>(raw.uvRect.x * w), static_cast<int>((1 - raw.uvRect.y - raw.uvRect.height) * h),
+  const SDL_Rect from{static_cast<int>(raw.uvRect.x * w),
+                      static_cast<int>((1 - raw.uvRect.y - raw.uvRect.height) * h),
                       std::max(1, static_cast<int>(raw.uvRect.width * w)),
                       std::max(1, static_cast<int>(raw.uvRect.height * h))};
   SDL_SetTextureColorMod(texture, Byte(item.tint.r), Byte(item.tint.g), Byte(item.tint.b));
@@ -193,7 +198,8 @@ void Painter::DrawParticles(const DrawItem& item, const PixelRect& rect, const C
   const double t = ps.time();
   for (int i = 0; i < count; ++i) {
     // A fixed spot per particle, drifting upwards through its lifetime.
-    std::uint32_t hsh = static_cast<std::uint32_t>(i + 1) * 2654435761u ^ static_cast<std::uint32_t>(ps.playCount()) * 40503u;
+    std::uint32_t hsh = static_cast<std::uint32_t>(i + 1) * 2654435761u ^
+                        static_cast<std::uint32_t>(ps.playCount()) * 40503u;
     const float u = (hsh & 0xFFFF) / 65535.0f;
     const float v0 = ((hsh >> 16) & 0xFFFF) / 65535.0f;
     const float life = static_cast<float>(std::fmod(t / std::max(ps.startLifetime, 0.1) + v0, 1.0));

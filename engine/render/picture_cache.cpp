@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool IsSvg(const std::string& path) { return EndsWith(path, ".svg") || EndsWith(path, ".SVG"); }
@@ -116,7 +117,8 @@ const PictureCache::SvgInfo& PictureCache::Svg(const std::string& path) {
   info.width = box[2] > 0 ? box[2] : Number(svg.attribute("width").as_string(nullptr));
   info.height = box[3] > 0 ? box[3] : Number(svg.attribute("height").as_string(nullptr));
   if (info.width <= 0 || info.height <= 0) {
-    LogError("Pictures: " + path + " has no size (no viewBox, width or height); drawn as a placeholder");
+    LogError("Pictures: " + path +
+             " has no size (no viewBox, width or height); drawn as a placeholder");
     return info;
   }
   info.bytes = std::move(*bytes);

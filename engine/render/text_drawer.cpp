@@ -36,7 +36,8 @@ constexpr const char* kFallbackKey = "dejavusans";
 std::string FamilyKey(std::string_view name) {
   std::string key;
   for (char c : name)
-    if (c != ' ' && c != '-' && c != '_') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != ' ' && c != '-' && c != '_')
+      key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return key.empty() ? kFallbackKey : key;
 }
 
@@ -57,9 +58,9 @@ std::vector<std::filesystem::path> FontFolders() {
       list.remove_prefix(colon + 1);
     }
   }
-  for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto",
-                        "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype",
-                        "/usr/local/share/fonts"})
+  for (const char* d :
+       {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto",
+        "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype", "/usr/local/share/fonts"})
     out.emplace_back(d);
   return out;
 }
@@ -96,7 +97,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   size_t start = 0;
   for (;;) {
     const size_t at = text.find(separator, start);
-    out.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    out.emplace_back(
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) return out;
     start = at + 1;
   }
@@ -115,7 +117,9 @@ bool TextDrawer::IsRightToLeft(std::string_view text) {
 
 TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
   ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-  if (!ttfReady_) LogError(std::string("Text: the font library cannot start (") + TTF_GetError() + "); no text is drawn");
+  if (!ttfReady_)
+    LogError(std::string("Text: the font library cannot start (") + TTF_GetError() +
+             "); no text is drawn");
 }
 
 TextDrawer::~TextDrawer() {
@@ -140,7 +144,8 @@ TTF_Font* TextDrawer::Open(const std::string& file, int pixels, int syntheticSty
     known = files_.emplace(file, path).first;
   }
   if (known->second.empty()) return nullptr;
-  const std::string key = known->second + "@" + std::to_string(pixels) + "/" + std::to_string(syntheticStyle);
+  const std::string key =
+      known->second + "@" + std::to_string(pixels) + "/" + std::to_string(syntheticStyle);
   auto open = fonts_.find(key);
   if (open != fonts_.end()) return open->second;
   TTF_Font* font = TTF_OpenFont(known->second.c_str(), pixels);
@@ -154,7 +159,10 @@ TextDrawer::Face TextDrawer::FaceFor(const std::string& name, FontStyle style, i
   const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
   const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
   auto open = [&](const Family& f) -> TTF_Font* {
-    const char* file = bold && italic ? f.boldItalic : bold ? f.bold : italic ? f.italic : f.regular;
+    const char* file = bold && italic ? f.boldItalic
+                       : bold         ? f.bold
+                       : italic       ? f.italic
+                                      : f.regular;
     if (*file) return Open(file, pixels, 0);
     // No file for the style: the nearest one, slanted or made heavier.
     if (bold && *f.bold) return Open(f.bold, pixels, italic ? TTF_STYLE_ITALIC : 0);
@@ -268,7 +276,8 @@ const TextDrawer::Block& TextDrawer::Layout(const std::string& text, const Face&
   }
   block.lineHeight = static_cast<int>(std::lround(TTF_FontLineSkip(face.primary) * lineSpacing));
   block.ascent = TTF_FontAscent(face.primary);
-  block.height = static_cast<int>(block.lines.size() - 1) * block.lineHeight + TTF_FontHeight(face.primary);
+  block.height =
+      static_cast<int>(block.lines.size() - 1) * block.lineHeight + TTF_FontHeight(face.primary);
   for (const Line& l : block.lines) block.width = std::max(block.width, l.width);
   return layouts_.emplace(std::move(key), std::move(block)).first->second;
 }
@@ -278,7 +287,8 @@ TextDrawer::Picture* TextDrawer::LinePicture(TTF_Font* font, const std::string& 
   auto it = pictures_.find(key);
   if (it == pictures_.end()) {
     Picture p;
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* s =
+            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
       p.texture = SDL_CreateTextureFromSurface(renderer_, s);
       p.w = s->w;
       p.h = s->h;
@@ -329,7 +339,9 @@ void TextDrawer::Draw(const Text& label, const PixelRect& rect, float pixelsPerU
   if (!ttfReady_ || label.text.empty() || pixelsPerUnit <= 0) return;
   const bool rtl = IsRightToLeft(label.text);
   const int maxWidth = std::max(1, static_cast<int>(std::floor(rect.w)));
-  auto pixelsOf = [&](int size) { return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit))); };
+  auto pixelsOf = [&](int size) {
+    return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+  };
   int size = std::max(1, label.fontSize);
   if (label.resizeTextForBestFit) {
     // The largest size between the minimum and the label's size that fits.
@@ -348,10 +360,12 @@ void TextDrawer::Draw(const Text& label, const PixelRect& rect, float pixelsPerU
   }
   const Face face = FaceFor(label.font, label.fontStyle, pixelsOf(size));
   if (!face.primary) return;
-  DrawBlock(Layout(label.text, face, maxWidth, label.lineSpacing, rtl), rect, label.alignment, rtl, tint);
+  DrawBlock(Layout(label.text, face, maxWidth, label.lineSpacing, rtl), rect, label.alignment, rtl,
+            tint);
 }
 
-void TextDrawer::DrawCaption(std::string_view caption, const PixelRect& rect, float maxPixels, Color tint) {
+void TextDrawer::DrawCaption(std::string_view caption, const PixelRect& rect, float maxPixels,
+                             Color tint) {
   if (!ttfReady_ || caption.empty() || rect.w < 8 || rect.h < 8) return;
   Text label;
   label.text = std::string(caption);

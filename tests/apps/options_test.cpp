@@ -37,13 +37,26 @@ TEST(Options, CommonOptions) {
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->command, "play") << "play is the default command";
+  EXPECT_EQ(o->width, 540);
+  EXPECT_EQ(o->height, 960);
+  o = Parse({"script", "-", "--size", "1080x1920"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->width, 1080);
+  EXPECT_EQ(o->height, 1920);
+  EXPECT_TRUE(o->sizeGiven);
+  o = Parse({"--help", "--fly"}, error);  // help stops at once
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->help);
 }
 
 TEST(Options, BadCommandLinesSayWhy) {
   const std::pair<std::vector<const char*>, const char*> cases[] = {
       {{"--seed", "x7"}, "--seed needs a whole number"},
       {{"--data"}, "--data needs a value"},
-      {{"--fly"}, "unknown option --fly"},
+      {{"--fly"}, "unknown option --fly; the options are --content"},
+      {{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "540x9999999"}, "--size needs WIDTHxHEIGHT"},
       {{"dance"}, "unknown command 'dance'"},
       {{"--clock", "2024-06-03 09:00"}, "--clock needs an ISO 8601 instant"},
       {{"--time-zone", "Mars/Olympus"}, "--time-zone: unknown time zone 'Mars/Olympus'"},
