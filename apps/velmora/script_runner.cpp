@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "native/desktop/desktop_activity.h"
 
 namespace velmora::app {
 namespace {
@@ -158,6 +159,15 @@ bool ScriptRunner::Execute(std::string_view line) {
     return true;
   }
   if (command == "clock") return Clock(rest);
+  if (command == "video") {
+    auto* activity = dynamic_cast<DesktopActivity*>(rt_.nativeActivity());
+    if (!activity) return Fail("video: this run has no desktop activity");
+    if (rest == "fail" || rest == "finish") {
+      activity->rewardedVideoFails = rest == "fail";
+      return true;
+    }
+    return Fail("video needs 'finish' or 'fail', not '" + std::string(rest) + "'");
+  }
   if (command == "until") return Until(rest);
   if (command == "dump") return Dump(rest);
   if (command == "screen") {

@@ -11,6 +11,7 @@
 //   type PATH TEXT      set an input field's text and submit it
 //   back                the device's back key (seen during the next frame)
 //   tilt X Y [Z]        the device's acceleration in g (lying still: 0 0 -1)
+//   video finish|fail   how the rewarded videos started from now on end
 //   until TEXT [SECS]   run frames until TEXT appears in a visible text (30 s)
 //                       (TEXT may be "quoted" to hold spaces or end in a number)
 //   dump [PATH]         the visible tree below PATH (every root without one)

@@ -129,7 +129,8 @@ void DesktopActivity::StartAction(std::span<const engine::NativeArg> args) {
     host->AddComponent<SimulatedRewardedVideo>();
     host_ = host;
   }
-  if (!host_->GetComponent<SimulatedRewardedVideo>()->Play(rewardedVideoSeconds))
+  if (!host_->GetComponent<SimulatedRewardedVideo>()->Play(rewardedVideoSeconds,
+                                                           rewardedVideoFails))
     engine::Log("DesktopActivity: a rewarded video is already playing");
 }
 

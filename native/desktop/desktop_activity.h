@@ -12,6 +12,7 @@
 //                                     CorvennaCMS.isActionLoadedResult
 //   "startAction"(action)             "reward": a simulated rewarded video;
 //                                     after 2 s of game time, RewardFinished "1"
+//                                     (RewardFailed while rewardedVideoFails)
 //   "SaveToSD"(file, album)           the picture copied to Gallery/<album>/
 //   "ShareToAll"(file, link)          logged
 //   "enableAds"(s), "LoadFbVideo"(), "getNativeId"()   logged only
@@ -52,6 +53,9 @@ class DesktopActivity : public engine::NativeActivity {
   // Wall clock for analytics lines and reminder due times (tests fix it).
   std::function<UtcClock::time_point()> clock = [] { return UtcClock::now(); };
   double rewardedVideoSeconds = 2;
+  // The videos started from now on end without a reward (a player who
+  // closes the video early, an ad that breaks off).
+  bool rewardedVideoFails = false;
 
   // ---- Where things go -------------------------------------------------------------
   std::filesystem::path analyticsFile() const;

@@ -1,7 +1,7 @@
 // The screens around the story, as far as the story flow needs them: the
 // loading screen that passes straight on to the main menu, the main menu
-// with its Play button, the end-of-chapter menu, and the editor, rating
-// and blog screens with their way back home.
+// with its Play button, the end-of-chapter menu, and the rating and blog
+// screens with their way back home. The editor has its own file.
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -164,26 +164,6 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
   home->transform().SetAnchoredPosition({0, -400});
   home->transform().size = {500, 160};
   screens::AddTransitionCover(canvas);
-}
-
-void BuildEditorCharacterScreen(engine::Runtime& runtime) {
-  // Until the editor itself exists, its confirm button ("pseudoOk") leaves
-  // the editor back into the story when the story opened it (the current
-  // scene is staged again at the saved line), or home otherwise.
-  PlaceholderScreen(runtime, "Character editor", false);
-  GameObject* panel = runtime.Find("Canvas/Panel", true);
-  MakeButton(
-      panel, "ButtonOK", {0, -100}, {500, 160}, "OK",
-      [] {
-        ScenaControler* navigation = ScenaControler::Find();
-        if (!navigation) return;
-        StoryBook* book = GlobalVariables::storyBook.get();
-        if (book && book->GetCurrentScene())
-          navigation->GoToNextScene();
-        else
-          navigation->GoToHome();
-      },
-      "ScenaControler.LeaveEditor");
 }
 
 void BuildRatingScreen(engine::Runtime& runtime) {

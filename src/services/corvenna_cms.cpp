@@ -170,6 +170,7 @@ bool CorvennaCMS::ReceiveMessage(std::string_view method, const engine::MessageA
          s.isActionLoadedResult(engine::ArgString(a));
        }},
       {"RewardFinished", [](CorvennaCMS& s, const engine::MessageArg& a) { s.RewardFinished(a); }},
+      {"RewardFailed", [](CorvennaCMS& s, const engine::MessageArg&) { s.RewardFailed(); }},
       {"OnStartAdCallback",
        [](CorvennaCMS& s, const engine::MessageArg&) { s.OnStartAdCallback(); }},
       {"TurnOffUserInteraction",
@@ -242,6 +243,15 @@ void CorvennaCMS::RewardFinished(const engine::MessageArg& amount) {
   }
   if (addQuestScore) addQuestScore();
   if (refreshQuestPreview) refreshQuestPreview();
+}
+
+void CorvennaCMS::RewardFailed() {
+  const bool forItem = rewardForItem_;
+  RewardUnlockTarget* item = itemToUnlock.get();
+  rewardForItem_ = false;
+  itemToUnlock = nullptr;
+  engine::Log("CorvennaCMS: the rewarded video ended without a reward; nothing is granted");
+  if (forItem && item) item->RewardNotGranted();
 }
 
 void CorvennaCMS::OnStartAdCallback() { StartAdFinishedEvent(); }

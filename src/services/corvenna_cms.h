@@ -8,6 +8,8 @@
 //   "isActionLoadedResult"   "<status>#<action>": for "Reward", "Ready" shows
 //                            buttonToDisable, "NotReady" hides it and clears it
 //   "RewardFinished"         amount (a number): grants the rewarded video
+//   "RewardFailed"           the rewarded video ended without a reward:
+//                            nothing is granted, the item waiting for it is told
 //   "OnStartAdCallback"      the start-up ad is over: OnStartAdFinished runs
 //   "TurnOffUserInteraction" / "TurnOnUserInteraction": touch and key input
 //                            (buttons, the back key) off and on again
@@ -80,6 +82,7 @@ class CorvennaCMS : public engine::Component {
   // ---- Messages from the device ------------------------------------------------------
   void isActionLoadedResult(const std::string& result);
   void RewardFinished(const engine::MessageArg& amount);
+  void RewardFailed();
   void OnStartAdCallback();
   void TurnOffUserInteraction();
   void TurnOnUserInteraction();

@@ -156,6 +156,14 @@ int GlobalVariables::GetChapterStatus(int index) {
 void GlobalVariables::SetMyName(const std::string& name) {
   if (SetProfileString(strMyName, "myname", name) && testerNameCheck) testerNameCheck(strMyName);
 }
+void GlobalVariables::AddQuestScore() {
+  if (!currentQuest || currentQuest->currentProgress >= currentQuest->goal) return;
+  ++currentQuest->currentProgress;
+  engine::Preferences& prefs = engine::Runtime::Current().prefs();
+  prefs.SetInt("QuestProgress", prefs.GetInt("QuestProgress", 0) + 1);
+  prefs.Save();
+}
+
 void GlobalVariables::SetDogName(const std::string& name) {
   SetProfileString(strDogName, "dogname", name);
 }

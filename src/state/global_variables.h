@@ -96,6 +96,10 @@ class GlobalVariables {
   // start-up; set by the tester mode, empty otherwise.
   static std::function<void(const std::string& name)> testerNameCheck;
 
+  // One step of the active quest: while its progress is below its goal, 1 is
+  // added to currentProgress and to the stored "QuestProgress".
+  static void AddQuestScore();
+
   // First run only: true (and stores 1 under "isAppStarted"), false afterwards.
   static bool ShowStartLanguage();
 

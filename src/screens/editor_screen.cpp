@@ -1,0 +1,853 @@
+// The character editor's screen ("EditorCharacter"): the heroine on a
+// stage of her own, the category tabs on the right, the lists along the
+// bottom, the unlock panel and the pay dialog.
+//
+//   EditorStage/Slot/Me             the heroine (the editor's actorMe)
+//   Editor Camera                   shows the stage
+//   Canvas
+//     Panel
+//       Header                      AvatarName, InputName, Coins (the shop)
+//       DesniHolder                 TabBasic, TabMakeup, TabClothes, TabAccessories
+//       HolderZaIzmene              ScrollEyes (eye options), HolderZaBojeOdece (clothes colours)
+//       DonjiHolder                 opens taller ("open2") for the hair panel
+//         SubCategories/Basic       ButtonFrizura, ButtonSkin
+//         SubCategories/Makeup      ButtonBojaOciju, ButtonEyebrows, ButtonShade, ButtonLips
+//         SubCategories/Clothes     ButtonOutfits, ButtonDresses, ButtonJackets, ButtonTops,
+//                                   ButtonBottoms, ButtonScarfs, ButtonBack
+//         SubCategories/Accessories ButtonEarrings, ButtonGlasses, ButtonNecklaces
+//         ScrollHair/Content ...    one list panel per category (EditorScroll)
+//         ScrollClothes/ScrollDresses/Content ...   the five clothing-piece lists
+//         HairStyle                 Classic, Ombre, ScrollHairColor, ScrollHairColor2
+//       ButtonReset, ButtonOK, ButtonBuy, PseudoOk (hidden: leaves the editor)
+//       UnlockPanel                 Price/Coin, Price/CostText, UnlockText, ButtonCoins,
+//                                   ButtonVideo, ButtonShopNow, ButtonClose
+//       PurchaseDialog              Text, Price, ButtonConfirm, ButtonCancel
+//       Shop                        Title, Balance, ButtonClose
+//       TransitionCover
+//
+// Every list item is named by its id; an item of a list built from the
+// catalog or the heroine's clothes is cloned from the list's hidden template.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/media/camera.h"
+#include "engine/media/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "src/actors/actor_clothes_control.h"
+#include "src/actors/actor_control.h"
+#include "src/editor/editor_chapter_manager.h"
+#include "src/editor/editor_controls.h"
+#include "src/editor/editor_scroll_item.h"
+#include "src/editor/item_template.h"
+#include "src/editor/purchase_dialog.h"
+#include "src/editor/unlock_panel.h"
+#include "src/localization/language_controllers.h"
+#include "src/localization/language_manager.h"
+#include "src/playback/scena_controler.h"
+#include "src/playback/scene_container.h"
+#include "src/screens/actor_prefabs.h"
+#include "src/screens/actor_rig.h"
+#include "src/screens/screen_parts.h"
+#include "src/screens/screens.h"
+#include "src/shop/shop_manager.h"
+#include "src/state/global_variables.h"
+#include "src/story/story_book.h"
+
+namespace velmora {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using screens::Label;
+using screens::MakeButton;
+using screens::Picture;
+using screens::Rect;
+using TYPE = EditorScrollItem::TYPE;
+
+constexpr Vec2 kScreen{1080, 1920};
+constexpr float kListHeight = 230;
+constexpr float kItemSize = 190;
+constexpr float kSwatchSize = 130;
+constexpr float kFadeSpeed = 5;  // alpha per second: a list fades in within 0.2 s
+constexpr const char* kCoinBurst = "CoinBurst";
+
+const Color kPanelColor{0.97f, 0.94f, 0.95f, 0.92f};
+const Color kTabColor{0.93f, 0.82f, 0.86f, 1};
+const Color kSelectedColor{0.85f, 0.35f, 0.5f, 1};
+const Color kUnselectedColor{0.55f, 0.5f, 0.55f, 1};
+const Color kMarkColor{0.85f, 0.3f, 0.5f, 0.55f};
+
+// ---- Small screen behaviours ----------------------------------------------------------
+
+// Keeps a list row as wide as its items, so its scroll view can scroll it.
+class RowFitter : public engine::Component {
+ public:
+  Ref<engine::ScrollRect> scroll;
+
+ protected:
+  void LateUpdate() override {
+    auto* row = gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+    if (!row) return;
+    const float width = row->preferredWidth();
+    if (transform().size.x == width) return;
+    transform().size.x = width;
+    row->SetLayoutHorizontal();
+    if (scroll) scroll->UpdateContentPosition();
+  }
+};
+
+// The coin burst: plays once and goes when its last coin has fallen.
+class CoinBurst : public engine::Component {
+ protected:
+  void Update() override {
+    auto* particles = gameObject()->GetComponent<engine::ParticleSystem>();
+    if (!particles || particles->isStopped()) GameObject::Destroy(gameObject());
+  }
+};
+
+GameObject* BuildCoinBurst(GameObject* parent) {
+  engine::ActivationBatch batch(parent->runtime());
+  GameObject* burst = Rect(parent, kCoinBurst, {}, {160, 160});
+  auto* particles = burst->AddComponent<engine::ParticleSystem>();
+  particles->loop = false;
+  particles->duration = 0.4;
+  particles->startLifetime = 0.6;
+  particles->emission.rateOverTime = 40;
+  burst->AddComponent<CoinBurst>();
+  return burst;
+}
+
+// Shows the pay button while a locked item is on trial and the look is not yet stored.
+class PayOffer : public engine::Component {
+ public:
+  Ref<EditorChapterManager> editor;
+  Ref<GameObject> button;
+
+ protected:
+  void LateUpdate() override {
+    if (!editor || !button) return;
+    const EditorScrollItem* trial = editor->lastSelected.get();
+    const bool offered = trial && trial->IsLocked() && !editor->confirmed();
+    if (button->activeSelf() != offered) button->SetActive(offered);
+  }
+};
+
+// ---- The editor, looked up when a button is used ----------------------------------------
+// Buttons are built before the editor component (it must wake up after the
+// whole screen exists), so their actions find it by its object.
+class EditorLink {
+ public:
+  explicit EditorLink(GameObject* holder) : holder_(holder) {}
+  EditorChapterManager* get() const {
+    return holder_ ? holder_->GetComponent<EditorChapterManager>() : nullptr;
+  }
+  // A click action that calls `f` on the editor.
+  std::function<void()> Call(std::function<void(EditorChapterManager&)> f) const {
+    EditorLink self = *this;
+    return [self, f] {
+      if (EditorChapterManager* e = self.get()) f(*e);
+    };
+  }
+
+ private:
+  Ref<GameObject> holder_;
+};
+
+// ---- List panels and items ---------------------------------------------------------------
+
+struct ListPanel {
+  GameObject* panel = nullptr;
+  GameObject* content = nullptr;
+  EditorScroll* scroll = nullptr;
+};
+
+// A horizontal list: a faded-out panel (EditorScroll) with a scroll view
+// whose content row ("Content") holds the items.
+ListPanel MakeListPanel(GameObject* parent, const std::string& name, Vec2 at,
+                        float height = kListHeight) {
+  ListPanel p;
+  p.panel = Picture(parent, name, at, {1060, height}, kPanelColor)->gameObject();
+  auto* group = p.panel->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  p.scroll = p.panel->AddComponent<EditorScroll>();
+  p.scroll->animationSpeed = kFadeSpeed;
+  auto* view = p.panel->AddComponent<engine::ScrollRect>();
+  view->vertical = false;
+  p.content = Rect(p.panel, "Content", {}, {0, height});
+  p.content->transform().pivot = {0, 1};
+  auto* row = p.content->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 16;
+  row->padding.left = 16;
+  view->content = p.content;
+  p.content->AddComponent<RowFitter>()->scroll = view;
+  return p;
+}
+
+struct ItemLook {
+  TYPE type;
+  // The children before the selection mark; the swatch or picture is one of them.
+  std::vector<std::string> parts;
+  Vec2 size{kItemSize, kItemSize};
+  bool lockable = true;
+  std::string label;  // a caption under the item ("" for none)
+};
+
+// The lock mark's clips: a shake when its item is tried on, a settle when
+// another locked item takes its place.
+engine::ControllerPtr LockerController() {
+  auto c = std::make_shared<engine::AnimatorController>("Locker");
+  c->AddTrigger("Clicked");
+  c->AddTrigger("Declicked");
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState("Idle");
+  layer.AddState("Clicked", 0.3f).AddScale({{0, 1}, {0.15f, 1.25f}, {0.3f, 1.1f}});
+  layer.AddState("Declicked", 0.2f).AddScale({{0, 1.1f}, {0.2f, 1}});
+  layer.AddTransition("", "Clicked").When("Clicked");
+  layer.AddTransition("", "Declicked").When("Declicked");
+  return c;
+}
+
+// One list item: a button whose tap is EditorScrollItem::SelectItem.
+GameObject* BuildItem(GameObject* parent, const std::string& name, const ItemLook& look,
+                      EditorChapterManager* editor) {
+  engine::ActivationBatch batch(parent->runtime());
+  GameObject* o = Picture(parent, name, {0, -kListHeight / 2}, look.size, Color::White())
+                      ->gameObject();
+  const float inner = look.size.x - 30;
+  for (std::size_t i = 0; i < look.parts.size(); ++i) {
+    engine::Image* part = Picture(o, look.parts[i], {0, 8}, {inner, inner}, Color::White());
+    part->sprite = rig::SheetSprite("Editor_" + look.parts[i]);
+    part->raycastTarget = false;
+    if (i + 1 < look.parts.size()) part->color = Color{1, 1, 1, 0.9f};
+  }
+  engine::Image* mark = Picture(o, "Selected", {}, look.size, kMarkColor);
+  mark->raycastTarget = false;
+  mark->gameObject()->SetActive(false);
+  auto* item = o->AddComponent<EditorScrollItem>();
+  item->editor = editor;
+  item->scrollItemType = look.type;
+  item->selected = mark->gameObject();
+  if (look.lockable) {
+    engine::Image* lock = Picture(o, "Locker", {look.size.x / 2 - 30, look.size.y / 2 - 30},
+                                  {54, 54}, Color{0.2f, 0.2f, 0.25f, 1});
+    lock->sprite = rig::SheetSprite("Editor_Lock");
+    lock->raycastTarget = false;
+    lock->gameObject()->AddComponent<engine::Animator>(LockerController());
+    lock->gameObject()->AddComponent<LockerDisabler>()->parentScript = item;
+    item->locker = lock->gameObject();
+  }
+  if (!look.label.empty()) {
+    engine::Text* caption =
+        Label(o, "Label", {0, -look.size.y / 2 + 22}, {look.size.x, 40}, look.label, 26);
+    caption->alignment = engine::TextAnchor::MiddleCenter;
+  }
+  auto* button = o->AddComponent<engine::Button>();
+  Ref<EditorScrollItem> ref = item;
+  button->onClick.AddListener(
+      [ref] {
+        if (ref) ref->SelectItem();
+      },
+      engine::ListenerState::RuntimeOnly, "EditorScrollItem.SelectItem");
+  return o;
+}
+
+// A hidden template in `content`, cloned by the editor once per entry.
+void AddTemplate(GameObject* content, const std::string& templateName, ItemLook look,
+                 const EditorLink& link) {
+  GameObject* templ = BuildItem(content, templateName, look, nullptr);
+  templ->AddComponent<ItemTemplate>()->build = [templateName, look, link](GameObject* parent) {
+    return BuildItem(parent, templateName, look, link.get());
+  };
+  templ->SetActive(false);
+}
+
+// ---- Category buttons ---------------------------------------------------------------------
+
+engine::Button* CategoryButton(GameObject* menu, const std::string& name, const std::string& text,
+                               EditorScroll* list, std::function<void()> onClick,
+                               const std::string& listenerName) {
+  engine::Button* button =
+      MakeButton(menu, name, {}, {150, 84}, "", std::move(onClick), listenerName);
+  GameObject* o = button->gameObject();
+  auto* background = o->GetComponent<engine::Image>();
+  background->color = kTabColor;
+  engine::Image* detail = Picture(o, "Detail", {0, -36}, {120, 8}, kUnselectedColor);
+  detail->raycastTarget = false;
+  engine::Text* caption = Label(o, "Text", {}, {150, 84}, text, 26);
+  caption->alignment = engine::TextAnchor::MiddleCenter;
+  auto* category = o->AddComponent<EditorButton>();
+  category->buttonBackground = background;
+  category->buttonDetail = detail;
+  category->unselectedBackgroundSprite = rig::SheetSprite("Editor_Category");
+  category->selectedBackgroundSprite = rig::SheetSprite("Editor_CategorySelected");
+  category->unselectedDetailSprite = kUnselectedColor;
+  category->selectedDetailSprite = kSelectedColor;
+  category->myScroll = list;
+  return button;
+}
+
+// A row of category buttons (a sub-category menu).
+GameObject* Menu(GameObject* parent, const std::string& name, bool shown) {
+  GameObject* menu = Rect(parent, name, {0, 0}, {1060, 90});
+  auto* row = menu->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 8;
+  row->padding.left = 8;
+  menu->SetActive(shown);
+  return menu;
+}
+
+// ---- Parts of the screen --------------------------------------------------------------------
+
+struct Lists {
+  GameObject *hairTypes, *hairColors, *hairColors2, *eyes, *eyebrows, *shades, *skin, *lips,
+      *outfits, *clothesColors, *dresses, *jackets, *tops, *bottoms, *scarfs, *earrings, *glasses,
+      *necklaces;
+};
+
+engine::ControllerPtr BottomHolderController(float baseY, float tallY) {
+  auto c = std::make_shared<engine::AnimatorController>("DonjiHolder");
+  c->AddTrigger("open2");
+  c->AddTrigger("close2");
+  auto& layer = c->AddLayer("Base Layer");
+  layer.AddState("Normal", 0.2f)
+      .AddTrack(engine::TrackProperty::PositionY)
+      .KeyFromEntry(0)
+      .Key(0.2f, baseY);
+  layer.AddState("Tall", 0.2f)
+      .AddTrack(engine::TrackProperty::PositionY)
+      .KeyFromEntry(0)
+      .Key(0.2f, tallY);
+  layer.AddTransition("", "Tall").When("open2");
+  layer.AddTransition("", "Normal").When("close2");
+  return c;
+}
+
+// A fixed list set up in the screen (ready-made outfits, jewellery): one
+// item per id.
+void FixedList(GameObject* content, int count, const ItemLook& look,
+               const std::function<std::string(int)>& caption) {
+  for (int i = 0; i < count; ++i) {
+    ItemLook own = look;
+    own.parts = {look.parts.empty() ? std::string("Picture") : look.parts.front()};
+    own.label = caption(i);
+    GameObject* item = BuildItem(content, std::to_string(i), own, nullptr);
+    if (engine::Image* picture = item->GetChild(0)->GetComponent<engine::Image>())
+      picture->sprite = rig::SheetSprite("Editor_" + own.label);
+  }
+}
+
+}  // namespace
+
+void BuildEditorCharacterScreen(engine::Runtime& runtime) {
+  screens::EnsureServices(runtime);
+  screens::ApplicationObject(runtime);
+  if (!Prefabs::Has(kCoinBurst)) Prefabs::Register(kCoinBurst, BuildCoinBurst);
+
+  // ---- The heroine on her stage (awake before the editor) --------------------------------
+  GameObject* stage = runtime.CreateObject("EditorStage");
+  GameObject* slot = stage->AddChild("Slot");
+  constexpr float kActorScale = 0.62f / engine::Camera::kPixelsPerUnit;
+  slot->transform().localPosition = {-1.4f, -3.0f, 0};
+  slot->transform().localScale = {kActorScale, kActorScale, 1};
+  GameObject* me = ActorPrefabs::BuildMe(slot);
+  GameObject* cameraObject = runtime.CreateObject("Editor Camera");
+  auto* lens = cameraObject->AddComponent<engine::Camera>();
+  lens->backgroundColor = Color{0.98f, 0.9f, 0.92f, 1};
+  cameraObject->transform().localPosition = {0, 0,
+                                             -engine::Camera::OneToOneDistance(lens->fieldOfView)};
+  rig::SetSheet("editor");
+
+  // ---- The interface ---------------------------------------------------------------------------
+  GameObject* canvas = screens::NavigationCanvas(runtime);
+  GameObject* panel = canvas->Find("Panel", true);
+  GameObject* editorObject = Rect(canvas, "EditorChapterManager", {}, {});
+  const EditorLink link(editorObject);
+
+  // Header: the heroine's name and the coins.
+  GameObject* header = Rect(panel, "Header", {0, 860}, {1080, 200});
+  engine::Text* avatarName = Label(header, "AvatarName", {-250, 40}, {520, 70}, "", 48);
+  avatarName->fontStyle = engine::FontStyle::Bold;
+  engine::Image* inputBack =
+      Picture(header, "InputName", {-250, -40}, {520, 70}, Color{1, 1, 1, 0.9f});
+  auto* input = inputBack->gameObject()->AddComponent<engine::InputField>();
+  input->characterLimit = 16;
+  input->textComponent = Label(inputBack->gameObject(), "Text", {}, {500, 60}, "", 36);
+  input->onEndEdit.AddListener(
+      [link](std::string name) {
+        if (EditorChapterManager* e = link.get()) e->SetMyAvatarName(name);
+      },
+      engine::ListenerState::RuntimeOnly, "EditorChapterManager.SetMyAvatarName");
+
+  GameObject* shopPanel = Picture(panel, "Shop", {0, 200}, {800, 600}, kPanelColor)->gameObject();
+  engine::Button* coins = MakeButton(header, "Coins", {400, 20}, {220, 90}, "", nullptr, {});
+  engine::Text* coinsLabel = Label(coins->gameObject(), "Text", {}, {200, 80}, "0", 40);
+  coinsLabel->alignment = engine::TextAnchor::MiddleCenter;
+  auto* shop = canvas->AddComponent<ShopManager>();
+  shop->coinsText = coinsLabel;
+  shop->shopBtn = coins;
+  shop->coinParticle = kCoinBurst;
+  Ref<ShopManager> shopRef = shop;
+  Ref<GameObject> shopPanelRef = shopPanel;
+  coins->onClick.AddListener(
+      [shopRef, shopPanelRef] {
+        if (shopRef) shopRef->ActivateShop(shopPanelRef.get());
+      },
+      engine::ListenerState::RuntimeOnly, "ShopManager.ActivateShop");
+
+  // ---- The bottom holder: sub-category menus and lists ----------------------------------------
+  constexpr float kBaseY = -640;
+  constexpr float kTallY = -330;
+  GameObject* bottom = Rect(panel, "DonjiHolder", {0, kBaseY}, {1080, 640});
+  bottom->AddComponent<engine::Animator>(BottomHolderController(kBaseY, kTallY));
+  GameObject* subCategories = Rect(bottom, "SubCategories", {0, 260}, {1060, 90});
+  GameObject* basic = Menu(subCategories, "Basic", true);
+  GameObject* makeup = Menu(subCategories, "Makeup", false);
+  GameObject* clothesMenu = Menu(subCategories, "Clothes", false);
+  GameObject* accessories = Menu(subCategories, "Accessories", false);
+
+  constexpr Vec2 kListAt{0, 80};
+  ListPanel hair = MakeListPanel(bottom, "ScrollHair", kListAt);
+  ListPanel skin = MakeListPanel(bottom, "ScrollSkin", kListAt);
+  ListPanel eyes = MakeListPanel(bottom, "ScrollEyeColor", kListAt);
+  ListPanel eyebrows = MakeListPanel(bottom, "ScrollEyebrows", kListAt);
+  ListPanel shades = MakeListPanel(bottom, "ScrollShades", kListAt);
+  ListPanel lips = MakeListPanel(bottom, "ScrollLips", kListAt);
+  ListPanel outfits = MakeListPanel(bottom, "ScrollOutfits", kListAt);
+  GameObject* scrollClothes = Rect(bottom, "ScrollClothes", kListAt, {1060, kListHeight});
+  ListPanel dresses = MakeListPanel(scrollClothes, "ScrollDresses", {});
+  ListPanel jackets = MakeListPanel(scrollClothes, "ScrollJackets", {});
+  ListPanel tops = MakeListPanel(scrollClothes, "ScrollTops", {});
+  ListPanel bottoms = MakeListPanel(scrollClothes, "ScrollBottoms", {});
+  ListPanel scarfs = MakeListPanel(scrollClothes, "ScrollScarfs", {});
+  ListPanel earrings = MakeListPanel(bottom, "ScrollEarrings", kListAt);
+  ListPanel glasses = MakeListPanel(bottom, "ScrollGlasses", kListAt);
+  ListPanel necklaces = MakeListPanel(bottom, "ScrollNecklaces", kListAt);
+
+  // The hair panel under the hair styles: plain or two-tone colours.
+  GameObject* hairStyle = Rect(bottom, "HairStyle", {0, -200}, {1060, 300});
+  ListPanel hairColors = MakeListPanel(hairStyle, "ScrollHairColor", {0, 20}, 130);
+  ListPanel hairColors2 = MakeListPanel(hairStyle, "ScrollHairColor2", {0, -110}, 130);
+  hairColors.panel->GetComponent<engine::CanvasGroup>()->alpha = 1;
+  hairColors.panel->GetComponent<engine::CanvasGroup>()->interactable = true;
+  hairColors.panel->GetComponent<engine::CanvasGroup>()->blocksRaycasts = true;
+  hairColors2.panel->GetComponent<engine::CanvasGroup>()->alpha = 1;
+  hairColors2.panel->GetComponent<engine::CanvasGroup>()->interactable = true;
+  hairColors2.panel->GetComponent<engine::CanvasGroup>()->blocksRaycasts = true;
+  Ref<GameObject> secondRow = hairColors2.panel;
+  engine::Button* classic = MakeButton(hairStyle, "Classic", {-150, 125}, {260, 50}, "", nullptr,
+                                       {});
+  engine::Button* ombre = MakeButton(hairStyle, "Ombre", {150, 125}, {260, 50}, "", nullptr, {});
+  for (engine::Button* tab : {classic, ombre}) {
+    Picture(tab->gameObject(), "Selected", {0, -22}, {240, 6}, kSelectedColor)
+        ->gameObject()
+        ->SetActive(false);
+    Label(tab->gameObject(), "Text", {}, {260, 50}, tab == classic ? LanguageManager::classic
+                                                                   : LanguageManager::ombre,
+          28)
+        ->alignment = engine::TextAnchor::MiddleCenter;
+  }
+  Ref<GameObject> classicMark = classic->gameObject()->GetChild(0);
+  Ref<GameObject> ombreMark = ombre->gameObject()->GetChild(0);
+  classic->onClick.AddListener(
+      [link, classicMark, ombreMark, secondRow] {
+        if (EditorChapterManager* e = link.get()) e->ChangeOmbreStatus(false);
+        if (classicMark) classicMark->SetActive(true);
+        if (ombreMark) ombreMark->SetActive(false);
+        if (secondRow) secondRow->SetActive(false);
+      },
+      engine::ListenerState::RuntimeOnly, "EditorChapterManager.ChangeOmbreStatus");
+  ombre->onClick.AddListener(
+      [link, classicMark, ombreMark, secondRow] {
+        if (EditorChapterManager* e = link.get()) e->ChangeOmbreStatus(true);
+        if (classicMark) classicMark->SetActive(false);
+        if (ombreMark) ombreMark->SetActive(true);
+        if (secondRow) secondRow->SetActive(true);
+      },
+      engine::ListenerState::RuntimeOnly, "EditorChapterManager.ChangeOmbreStatus");
+  secondRow->SetActive(false);
+  auto* hairTabs = hairStyle->AddComponent<HairStyleControl>();
+  hairTabs->ombre = ombre;
+  hairTabs->classic = classic;
+  hairStyle->SetActive(false);
+
+  // ---- The strip above the lists: eye options and clothes colours -----------------------------
+  GameObject* changes = Rect(panel, "HolderZaIzmene", {0, -250}, {1080, 130});
+  GameObject* eyeOptions = Rect(changes, "ScrollEyes", {}, {1060, 110});
+  std::vector<EyeColorOption*> options;
+  const std::pair<const char*, int> kEyeOptions[] = {
+      {"OptionLeft", 0}, {"OptionBoth", 1}, {"OptionRight", 2}};
+  for (const auto& [name, value] : kEyeOptions) {
+    engine::Button* b =
+        MakeButton(eyeOptions, name, {-300.0f + 300.0f * value, 0}, {260, 90}, "", nullptr, {});
+    GameObject* mark = Picture(b->gameObject(), "Selected", {}, {260, 90}, kMarkColor)->gameObject();
+    GameObject* gray =
+        Picture(b->gameObject(), "Grayscale", {}, {260, 90}, Color{0.5f, 0.5f, 0.5f, 0.35f})
+            ->gameObject();
+    mark->GetComponent<engine::Image>()->raycastTarget = false;
+    gray->GetComponent<engine::Image>()->raycastTarget = false;
+    mark->SetActive(false);
+    const char* caption = value == 0 ? "Left eye" : (value == 1 ? "Both eyes" : "Right eye");
+    Label(b->gameObject(), "Text", {}, {260, 90}, caption, 30)->alignment =
+        engine::TextAnchor::MiddleCenter;
+    auto* option = b->gameObject()->AddComponent<EyeColorOption>();
+    option->selected = mark;
+    option->grayscale = gray;
+    option->opt = value;
+    option->invokeClick = value == 1;  // the eye panel opens on "both eyes"
+    Ref<EyeColorOption> ref = option;
+    b->onClick.AddListener(
+        [ref] {
+          if (ref) ref->Select();
+        },
+        engine::ListenerState::RuntimeOnly, "EyeColorOption.Select");
+    options.push_back(option);
+  }
+  for (EyeColorOption* option : options)
+    for (EyeColorOption* other : options)
+      if (other != option) option->otherOptions.emplace_back(other);
+  eyeOptions->SetActive(false);
+
+  ListPanel clothesColors = MakeListPanel(changes, "HolderZaBojeOdece", {}, 130);
+  clothesColors.panel->GetComponent<engine::CanvasGroup>()->alpha = 1;
+  clothesColors.panel->GetComponent<engine::CanvasGroup>()->interactable = true;
+  clothesColors.panel->GetComponent<engine::CanvasGroup>()->blocksRaycasts = true;
+  GameObject* clothesColorHolder = clothesColors.panel;
+  clothesColorHolder->SetActive(false);
+  Ref<GameObject> clothesColorRef = clothesColorHolder;
+
+  // ---- Category buttons ----------------------------------------------------------------------------
+  auto selectSelf = [link](engine::Button* b) {
+    Ref<GameObject> self = b->gameObject();
+    b->onClick.AddListener(
+        [link, self] {
+          if (EditorChapterManager* e = link.get()) e->SelectedCategory(self.get());
+        },
+        engine::ListenerState::RuntimeOnly, "EditorChapterManager.SelectedCategory");
+  };
+  auto hideClothesColors = [clothesColorRef] {
+    if (clothesColorRef) clothesColorRef->SetActive(false);
+  };
+  auto plainCategory = [&](GameObject* menu, const std::string& name, const std::string& text,
+                           EditorScroll* list) {
+    engine::Button* b = CategoryButton(menu, name, text, list, nullptr, {});
+    selectSelf(b);
+    return b;
+  };
+  engine::Button* frizura = plainCategory(basic, "ButtonFrizura", LanguageManager::hairStyles,
+                                          hair.scroll);
+  frizura->gameObject()->GetComponent<EditorButton>()->invokeClick = true;
+  plainCategory(basic, "ButtonSkin", "Skin", skin.scroll);
+  engine::Button* eyeButton =
+      plainCategory(makeup, "ButtonBojaOciju", LanguageManager::eyeColours, eyes.scroll);
+  plainCategory(makeup, "ButtonEyebrows", "Brows", eyebrows.scroll);
+  plainCategory(makeup, "ButtonShade", "Shadow", shades.scroll);
+  plainCategory(makeup, "ButtonLips", "Lips", lips.scroll);
+  engine::Button* outfitButton =
+      CategoryButton(clothesMenu, "ButtonOutfits", LanguageManager::outfits, outfits.scroll,
+                     hideClothesColors, "HolderZaBojeOdece.Hide");
+  selectSelf(outfitButton);
+  const std::tuple<const char*, const char*, EditorScroll*> kPieces[] = {
+      {"ButtonDresses", "Dress", dresses.scroll}, {"ButtonJackets", "Jacket", jackets.scroll},
+      {"ButtonTops", "Top", tops.scroll},         {"ButtonBottoms", "Bottom", bottoms.scroll},
+      {"ButtonScarfs", "Scarf", scarfs.scroll},
+  };
+  int pieceSlot = 1;
+  for (const auto& [name, text, list] : kPieces) {
+    const int slotNumber = pieceSlot++;
+    engine::Button* b = CategoryButton(
+        clothesMenu, name, text, list,
+        [link, clothesColorRef, slotNumber] {
+          if (EditorChapterManager* e = link.get()) e->ChangeClothesColoringOption(slotNumber);
+          if (clothesColorRef) clothesColorRef->SetActive(true);
+        },
+        "EditorChapterManager.ChangeClothesColoringOption");
+    selectSelf(b);
+    b->onClick.AddListener(link.Call([slotNumber](EditorChapterManager& e) {
+      e.SelectSelectedColor(slotNumber - 1);
+    }),
+                           engine::ListenerState::RuntimeOnly,
+                           "EditorChapterManager.SelectSelectedColor");
+  }
+  Ref<GameObject> clothesMenuRef = clothesMenu;
+  MakeButton(clothesMenu, "ButtonBack", {}, {90, 84}, "<",
+             link.Call([clothesMenuRef](EditorChapterManager& e) {
+               e.CloseClothesSubMenu(clothesMenuRef.get());
+             }),
+             "EditorChapterManager.CloseClothesSubMenu");
+  plainCategory(accessories, "ButtonEarrings", "Earrings", earrings.scroll);
+  plainCategory(accessories, "ButtonGlasses", "Glasses", glasses.scroll);
+  plainCategory(accessories, "ButtonNecklaces", "Necklace", necklaces.scroll);
+
+  // The tabs on the right open the sub-category menus.
+  GameObject* right = Rect(panel, "DesniHolder", {440, 420}, {200, 560});
+  auto* tabs = right->AddComponent<SelectedCategoryController>();
+  const std::tuple<const char*, const char*, GameObject*> kTabs[] = {
+      {"TabBasic", "Hair", basic},
+      {"TabMakeup", "Make-up", makeup},
+      {"TabClothes", "Clothes", clothesMenu},
+      {"TabAccessories", "Jewels", accessories},
+  };
+  float tabY = 210;
+  for (const auto& [name, text, menu] : kTabs) {
+    Ref<GameObject> menuRef = menu;
+    const bool isClothes = menu == clothesMenu;
+    engine::Button* tab = MakeButton(
+        right, name, {0, tabY}, {180, 120}, text,
+        [link, menuRef, isClothes, clothesColorRef] {
+          EditorChapterManager* e = link.get();
+          if (!e) return;
+          if (clothesColorRef) clothesColorRef->SetActive(false);
+          if (isClothes)
+            e->OpenClothesSubMenu(menuRef.get());
+          else
+            e->OpenSubCategoryMenu(menuRef.get());
+        },
+        isClothes ? "EditorChapterManager.OpenClothesSubMenu"
+                  : "EditorChapterManager.OpenSubCategoryMenu");
+    tab->gameObject()->GetComponent<engine::Image>()->color = kTabColor;
+    tabY -= 140;
+  }
+  tabs->basic = right->GetChild(0)->GetComponent<engine::Image>();
+  tabs->sminka = right->GetChild(1)->GetComponent<engine::Image>();
+  tabs->odeca = right->GetChild(2)->GetComponent<engine::Image>();
+  tabs->aksesoari = right->GetChild(3)->GetComponent<engine::Image>();
+  tabs->unselected1 = rig::SheetSprite("Editor_TabHair");
+  tabs->selected1 = rig::SheetSprite("Editor_TabHairSelected");
+  tabs->unselected2 = rig::SheetSprite("Editor_Tab");
+  tabs->selected2 = rig::SheetSprite("Editor_TabSelected");
+  tabs->unselected3 = rig::SheetSprite("Editor_TabJewels");
+  tabs->selected3 = rig::SheetSprite("Editor_TabJewelsSelected");
+  tabs->basicSubcat = basic;
+  tabs->sminkaSubcat = makeup;
+  tabs->odecaSubcat = clothesMenu;
+  tabs->aksesoariSubcat = accessories;
+
+  // ---- The list templates and the lists set up in the screen ----------------------------------------
+  AddTemplate(hair.content, "HairItem", {TYPE::HairType, {"Picture"}}, link);
+  const Vec2 swatch{kSwatchSize, kSwatchSize};
+  AddTemplate(hairColors.content, "ColorItem", {TYPE::HairColor, {"Swatch"}, swatch, false}, link);
+  AddTemplate(hairColors2.content, "ColorItem2", {TYPE::HairColor2, {"Swatch"}, swatch, false},
+              link);
+  AddTemplate(eyes.content, "EyeItem", {TYPE::EyesColor, {"Swatch"}, swatch, false}, link);
+  AddTemplate(eyebrows.content, "EyebrowItem", {TYPE::EyebrowColor, {"Face", "Brow", "Swatch"}},
+              link);
+  AddTemplate(shades.content, "ShadesItem", {TYPE::ShadeColor, {"Eye", "Swatch"}}, link);
+  AddTemplate(skin.content, "SkinItem", {TYPE::SkinColor, {"Swatch"}}, link);
+  AddTemplate(lips.content, "LipsItem", {TYPE::LipsColor, {"Mouth", "Swatch"}}, link);
+  AddTemplate(clothesColors.content, "ColorClothes",
+              {TYPE::ColorClothes, {"Swatch"}, {110, 110}, false}, link);
+  AddTemplate(dresses.content, "HaljinaItem", {TYPE::CustomClothes, {"Dress"}}, link);
+  AddTemplate(jackets.content, "JaknaItem", {TYPE::CustomClothes, {"Jacket"}}, link);
+  AddTemplate(tops.content, "TopItem", {TYPE::CustomClothes, {"Top"}}, link);
+  AddTemplate(bottoms.content, "BottomItem", {TYPE::CustomClothes, {"Bottom"}}, link);
+  AddTemplate(scarfs.content, "SalItem", {TYPE::CustomClothes, {"Scarf"}}, link);
+
+  StoryBook* book = GlobalVariables::storyBook.get();
+  FixedList(
+      outfits.content, ActorPrefabs::kOutfits, {TYPE::Clothes, {"Outfit"}},
+      [book](int i) {
+        const ClothesType* c = book ? book->GetClothesType(std::to_string(i)) : nullptr;
+        return c ? c->name : "Outfit " + std::to_string(i);
+      });
+  FixedList(
+      earrings.content, ActorPrefabs::kEarrings, {TYPE::Earrings, {"Earrings"}},
+      [book](int i) {
+        const EarringType* e = book ? book->GetAvatarEarringType(std::to_string(i)) : nullptr;
+        return e ? e->name : "Earrings " + std::to_string(i);
+      });
+  FixedList(
+      glasses.content, ActorPrefabs::kGlasses, {TYPE::Glasses, {"Glasses"}},
+      [](int i) { return i == 0 ? std::string("None") : "Glasses " + std::to_string(i); });
+  FixedList(
+      necklaces.content, ActorPrefabs::kNecklaces, {TYPE::Necklaces, {"Necklace"}},
+      [](int i) { return i == 0 ? std::string("None") : "Necklace " + std::to_string(i); });
+
+  // ---- Revert, OK and the ways out ---------------------------------------------------------------------
+  engine::Button* reset = MakeButton(panel, "ButtonReset", {440, 20}, {180, 100}, "Revert",
+                                     link.Call([](EditorChapterManager& e) { e.Revert(); }),
+                                     "EditorChapterManager.Revert");
+  engine::Button* ok = MakeButton(panel, "ButtonOK", {440, -110}, {180, 110}, "OK",
+                                  link.Call([](EditorChapterManager& e) { e.OkButton(); }),
+                                  "EditorChapterManager.OkButton");
+  // pseudoOk leaves the editor: back into the story when the story opened
+  // it (the current scene is staged again at the saved line), else home.
+  engine::Button* pseudoOk = MakeButton(
+      panel, "PseudoOk", {}, {10, 10}, "",
+      [] {
+        ScenaControler* navigation = ScenaControler::Find();
+        if (!navigation) return;
+        StoryBook* current = GlobalVariables::storyBook.get();
+        if (current && current->GetCurrentScene())
+          navigation->GoToNextScene();
+        else
+          navigation->GoToHome();
+      },
+      "ScenaControler.LeaveEditor");
+  pseudoOk->gameObject()->SetActive(false);
+
+  // The pay dialog keeps the look with the locked item on trial.
+  GameObject* dialog =
+      Picture(panel, "PurchaseDialog", {0, 200}, {800, 520}, kPanelColor)->gameObject();
+  Label(dialog, "Text", {0, 150}, {740, 140}, "Keep this look?", 44)->alignment =
+      engine::TextAnchor::MiddleCenter;
+  engine::Text* dialogPrice = Label(dialog, "Price", {0, 30}, {740, 80}, "", 40);
+  dialogPrice->alignment = engine::TextAnchor::MiddleCenter;
+  auto* purchase = dialog->AddComponent<PurchaseDialog>();
+  Ref<PurchaseDialog> purchaseRef = purchase;
+  dialogPrice->text = std::to_string(purchase->sum) + " coins";
+  MakeButton(
+      dialog, "ButtonConfirm", {-170, -150}, {300, 120}, LanguageManager::buy,
+      [purchaseRef] {
+        if (purchaseRef) purchaseRef->Confirm();
+      },
+      "PurchaseDialog.Confirm");
+  MakeButton(
+      dialog, "ButtonCancel", {170, -150}, {300, 120}, "Cancel",
+      [purchaseRef] {
+        if (purchaseRef) purchaseRef->Cancel();
+      },
+      "PurchaseDialog.Cancel");
+  dialog->SetActive(false);
+  Ref<GameObject> dialogRef = dialog;
+  engine::Button* buy = MakeButton(
+      panel, "ButtonBuy", {440, -240}, {180, 100}, LanguageManager::buy,
+      [dialogRef] {
+        if (dialogRef) dialogRef->SetActive(true);
+      },
+      "PurchaseDialog.Open");
+  buy->gameObject()->SetActive(false);
+
+  // ---- The unlock panel -------------------------------------------------------------------------------
+  GameObject* unlock = Picture(panel, "UnlockPanel", {0, 150}, {820, 620}, kPanelColor)->gameObject();
+  GameObject* price = Rect(unlock, "Price", {0, 110}, {400, 100});
+  Picture(price, "Coin", {-90, 0}, {80, 80}, Color{0.95f, 0.75f, 0.2f, 1})->sprite =
+      rig::SheetSprite("Editor_Coin");
+  engine::Text* cost = Label(price, "CostText", {50, 0}, {180, 90}, "", 52);
+  cost->alignment = engine::TextAnchor::MiddleLeft;
+  engine::Text* unlockText = Label(unlock, "UnlockText", {0, 230}, {760, 90}, "", 46);
+  unlockText->alignment = engine::TextAnchor::MiddleCenter;
+  engine::Button* payCoins =
+      MakeButton(unlock, "ButtonCoins", {-190, -60}, {330, 130}, "Coins",
+                 link.Call([](EditorChapterManager& e) { e.UnlockPanelCoins(); }),
+                 "EditorChapterManager.UnlockPanelCoins");
+  engine::Button* video =
+      MakeButton(unlock, "ButtonVideo", {190, -60}, {330, 130}, LanguageManager::watchVideo,
+                 link.Call([](EditorChapterManager& e) { e.UnlockPanelAd(); }),
+                 "EditorChapterManager.UnlockPanelAd");
+  engine::Button* shopNow = MakeButton(
+      unlock, "ButtonShopNow", {0, -60}, {400, 130}, LanguageManager::shopnow,
+      [shopRef] {
+        if (shopRef) shopRef->DisplayShop();
+      },
+      "ShopManager.DisplayShop");
+  shopNow->gameObject()->SetActive(false);
+  Ref<GameObject> unlockRef = unlock;
+  MakeButton(
+      unlock, "ButtonClose", {0, -230}, {300, 100}, "Close",
+      [unlockRef] {
+        if (unlockRef) unlockRef->SetActive(false);
+      },
+      "UnlockPanel.Close");
+  auto* unlockPanel = unlock->AddComponent<UnlockPanel>();
+  unlockPanel->costText = cost;
+  unlockPanel->videoBtn = video->gameObject();
+  unlockPanel->okBtn = payCoins;
+  unlockPanel->shopNow = shopNow;
+  unlockPanel->unlockText = unlockText;
+
+  // The shop, opened by the coins or when coins are short.
+  Label(shopPanel, "Title", {0, 200}, {700, 100}, LanguageManager::shop, 56)->alignment =
+      engine::TextAnchor::MiddleCenter;
+  shopPanel->GetChild(0)->AddComponent<ShopLangManager>();
+  engine::Text* balance = Label(shopPanel, "Balance", {0, 40}, {700, 100}, "0", 52);
+  balance->alignment = engine::TextAnchor::MiddleCenter;
+  shop->coinsShopText = balance;
+  MakeButton(
+      shopPanel, "ButtonClose", {0, -200}, {300, 100}, "Close",
+      [shopPanelRef] {
+        if (shopPanelRef) shopPanelRef->SetActive(false);
+      },
+      "Shop.Close");
+  shopPanel->SetActive(false);
+
+  // Tab texts in the chosen language.
+  auto* texts = panel->AddComponent<Language_EditorCharacter>();
+  texts->hairStyle = frizura->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
+  texts->eyeColor = eyeButton->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
+  texts->outfits = outfitButton->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
+  texts->hairColor = classic->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
+  texts->hairAccessories =
+      right->GetChild(3)->Find("Text", true)->GetComponent<engine::Text>();
+
+  screens::AddTransitionCover(canvas);
+
+  // ---- The editor, last: it wakes up with every list and the heroine in place ----------------------
+  auto* editor = editorObject->AddComponent<EditorChapterManager>();
+  editor->hairTypeContent = hair.content;
+  editor->hairColorContent = hairColors.content;
+  editor->hairColorContent2 = hairColors2.content;
+  editor->eyesContent = eyes.content;
+  editor->eyebrowColorContent = eyebrows.content;
+  editor->shadeColorContent = shades.content;
+  editor->skinContent = skin.content;
+  editor->lipsContent = lips.content;
+  editor->clothesContent = outfits.content;
+  editor->clothesColorContent = clothesColors.content;
+  editor->dressesContent = dresses.content;
+  editor->jacketsContent = jackets.content;
+  editor->topsContent = tops.content;
+  editor->bottomsContent = bottoms.content;
+  editor->scarfContent = scarfs.content;
+  editor->earringContent = earrings.content;
+  editor->glassesContent = glasses.content;
+  editor->necklaceContent = necklaces.content;
+  if (book)
+    for (std::size_t i = 0; i < book->dicHairType.size(); ++i)
+      editor->hairTypes.push_back(rig::SheetSprite("Editor_Hair" + std::to_string(i)));
+  auto* actor = me->GetComponent<ActorControl>();
+  editor->actorMe = actor;
+  editor->hairVivid = actor->hairVivid;
+  editor->hairHard = actor->hairHard;
+  editor->unlockPanel = unlock;
+  editor->coinParticle = kCoinBurst;
+  editor->okButton = ok;
+  editor->pseudoOk = pseudoOk;
+  editor->btnReset = reset;
+  editor->HolderZaBojeOdece = clothesColorHolder;
+  editor->desniHolder = right;
+  editor->textMyAvatarName = avatarName;
+  editor->textMyAvatarNameInput = input;
+  editor->openSubCategoryMenu = basic;
+
+  for (GameObject* content : {outfits.content, earrings.content, glasses.content,
+                              necklaces.content})
+    for (int i = 0; i < content->childCount(); ++i)
+      if (auto* item = content->GetChild(i)->GetComponent<EditorScrollItem>()) item->editor = editor;
+  for (EyeColorOption* option : options) option->editor = editor;
+  hairTabs->editor = editor;
+  unlockPanel->editor = editor;
+  purchase->editor = editor;
+
+  // The pay button is offered while a locked item is on trial.
+  auto* offer = panel->AddComponent<PayOffer>();
+  offer->editor = editor;
+  offer->button = buy->gameObject();
+}
+
+}  // namespace velmora
