@@ -234,8 +234,8 @@ void EditorChapterManager::BuildColorLists() {
   simpleList(shadeColorContent.get(), "ShadesItem", book->dicColorLips, "eye shadow",
              &StoryBook::GetShadeColor, 1, GlobalVariables::GetAvatarShadeColorKey());
   MarkReadyMadeOutfit();
-  simpleList(skinContent.get(), "SkinItem", book->dicColorSkin, "skin",
-             &StoryBook::GetSkinColor, 0, GlobalVariables::GetAvatartSkinColorKey());
+  simpleList(skinContent.get(), "SkinItem", book->dicColorSkin, "skin", &StoryBook::GetSkinColor, 0,
+             GlobalVariables::GetAvatartSkinColorKey());
   simpleList(lipsContent.get(), "LipsItem", book->dicColorLips, "lipstick",
              &StoryBook::GetLipsColor, 1, GlobalVariables::GetAvatartLipsColorKey());
 
@@ -332,15 +332,15 @@ void EditorChapterManager::MarkSavedPicks() {
     }
     return matched;
   };
-  auto markWalk = [](GameObject* holder, int index, bool none,
+  // A top or bottom under a dress is unmarked but stays the list's current
+  // item, so that a top or bottom tapped later can mark its partner again.
+  auto markWalk = [](GameObject* holder, int index, bool hidden,
                      engine::Ref<EditorScrollItem>& current) {
     for (EditorScrollItem* item : RealItems(holder)) {
-      if (!none && item->name() == std::to_string(index)) {
-        item->SelectWithoutInvoking();
-        current = item;
-      } else {
-        item->Deselect();
-      }
+      item->Deselect();
+      if (item->name() != std::to_string(index)) continue;
+      current = item;
+      if (!hidden) item->SelectWithoutInvoking();
     }
   };
 
@@ -355,7 +355,7 @@ void EditorChapterManager::MarkSavedPicks() {
     std::vector<int> pieces = cc->currentlyEquipped;
     pieces.resize(ActorClothesControl::kSlotCount, 0);
     const bool dressWorn = pieces[0] != 0;
-    markWalk(dressesContent.get(), pieces[0], !dressWorn, oldDressItem);
+    markWalk(dressesContent.get(), pieces[0], false, oldDressItem);
     markWalk(jacketsContent.get(), pieces[1], false, oldJacketItem);
     markWalk(topsContent.get(), pieces[2], dressWorn, oldTopItem);
     markWalk(bottomsContent.get(), pieces[3], dressWorn, oldBottomItem);
@@ -382,7 +382,8 @@ void EditorChapterManager::MarkSavedPicks() {
   }
 }
 
-// ---- Picks -----------------------------------------------------------------------------------------
+// ---- Picks
+// -----------------------------------------------------------------------------------------
 
 void EditorChapterManager::SetHairType(EditorScrollItem* item) {
   Replace(oldhairType, item);
@@ -409,8 +410,7 @@ void EditorChapterManager::ColorPickerHair2(EditorScrollItem* item) {
   // the second list, so that the first list keeps its own mark.
   EditorScrollItem* second = item;
   if (item->gameObject()->parent() == hairColorContent.get() && hairColorContent2)
-    if (EditorScrollItem* twin = ItemOn(hairColorContent2->Find(item->name(), true)))
-      second = twin;
+    if (EditorScrollItem* twin = ItemOn(hairColorContent2->Find(item->name(), true))) second = twin;
   Replace(oldHairColorItem2, second);
   if (second != item) second->SelectWithoutInvoking();
   if (actorMe && Book()) actorMe->SetHairColor2(Book()->GetHairColor2(item->name()));
@@ -537,7 +537,8 @@ void EditorChapterManager::SetNecklaceType(EditorScrollItem* item) {
   AfterPlayerPick();
 }
 
-// ---- Accessories on demand -------------------------------------------------------------------------
+// ---- Accessories on demand
+// -------------------------------------------------------------------------
 
 namespace {
 void TapFirstNamed(GameObject* holder, const std::string& name) {
@@ -559,7 +560,8 @@ void EditorChapterManager::LoadNecklaceType() {
   TapFirstNamed(necklaceContent.get(), chooseNecklaceType);
 }
 
-// ---- The outfit as stored -----------------------------------------------------------------------------
+// ---- The outfit as stored
+// -----------------------------------------------------------------------------
 
 ClothesData EditorChapterManager::StoreClothesData() const {
   ClothesData cd;
@@ -575,7 +577,8 @@ int EditorChapterManager::GetClothesType() const {
   return ParseInteger(chooseClothesType).value_or(0);
 }
 
-// ---- Name ---------------------------------------------------------------------------------------------
+// ---- Name
+// ---------------------------------------------------------------------------------------------
 
 void EditorChapterManager::SetMyAvatarName(const std::string& name) {
   GlobalVariables::SetMyName(name);
@@ -584,10 +587,12 @@ void EditorChapterManager::SetMyAvatarName(const std::string& name) {
 
 void EditorChapterManager::SetBtnMyAvatarName() {
   if (textMyAvatarName) textMyAvatarName->text = GlobalVariables::strMyName;
-  if (textMyAvatarNameInput) textMyAvatarNameInput->SetTextWithoutNotify(GlobalVariables::strMyName);
+  if (textMyAvatarNameInput)
+    textMyAvatarNameInput->SetTextWithoutNotify(GlobalVariables::strMyName);
 }
 
-// ---- Messages (the screen's buttons, by method name) -----------------------------------------------
+// ---- Messages (the screen's buttons, by method name)
+// -----------------------------------------------
 
 bool EditorChapterManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using M = engine::Method<EditorChapterManager>;

@@ -125,7 +125,8 @@ class EditorChapterManager : public engine::Component {
   void CloseClothesSubMenu(engine::GameObject* menu);
   void PredefinedClothes(engine::GameObject* button);
 
-  // ---- Revert and OK ------------------------------------------------------------------------------
+  // ---- Revert and OK
+  // ------------------------------------------------------------------------------
   void Revert();
   void RevertClothes();
   // Puts back an unlocked pick for a locked one on trial, stores the look,

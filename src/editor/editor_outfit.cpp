@@ -24,9 +24,8 @@ using engine::GameObject;
 constexpr int kSlots = ActorClothesControl::kSlotCount;
 
 const EditorChapterManager::UnlockAddress kPieceAddresses[kSlots] = {
-    {"Clothes", "Dress", "Dresses"},  {"Clothes", "Jacket", "Jackets"},
-    {"Clothes", "Top", "Tops"},       {"Clothes", "Bottom", "Bottoms"},
-    {"Clothes", "Scarf", "Scarfs"},
+    {"Clothes", "Dress", "Dresses"},  {"Clothes", "Jacket", "Jackets"}, {"Clothes", "Top", "Tops"},
+    {"Clothes", "Bottom", "Bottoms"}, {"Clothes", "Scarf", "Scarfs"},
 };
 
 PieceList& Worn(ActorClothesControl& cc, int slotIndex) {
@@ -46,7 +45,7 @@ PieceList& Worn(ActorClothesControl& cc, int slotIndex) {
 
 PieceList Entry(const std::vector<PieceList>& table, int i) {
   return i >= 0 && i < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(i)]
-                                                       : PieceList();
+                                                      : PieceList();
 }
 
 void Hide(const PieceList& piece) {
@@ -243,7 +242,8 @@ void EditorChapterManager::SelectSelectedColor(int i) {
   }
 }
 
-// ---- Categories ----------------------------------------------------------------------------------
+// ---- Categories
+// ----------------------------------------------------------------------------------
 
 void EditorChapterManager::SelectedCategory(GameObject* button) {
   if (EditorButton* old = oldCategory.get()) {
@@ -258,8 +258,9 @@ void EditorChapterManager::SelectedCategory(GameObject* button) {
   }
   EditorButton* next = button ? button->GetComponent<EditorButton>() : nullptr;
   if (!next) {
-    engine::LogWarning("EditorChapterManager: " + (button ? button->Path() : std::string("(none)")) +
-                       " is no category button");
+    engine::LogWarning(
+        "EditorChapterManager: " + (button ? button->Path() : std::string("(none)")) +
+        " is no category button");
     oldCategory = nullptr;
     return;
   }
@@ -364,7 +365,8 @@ void EditorChapterManager::PutBackUnlockedPick() {
   if (!items.empty()) items.front()->SelectItem();
 }
 
-// ---- Revert ----------------------------------------------------------------------------------------
+// ---- Revert
+// ----------------------------------------------------------------------------------------
 
 void EditorChapterManager::Revert() {
   RevertClothes();
@@ -395,14 +397,16 @@ void EditorChapterManager::RevertClothes() {
       Worn(*cc, si) = cc->currentOutfit[static_cast<std::size_t>(si)];
 }
 
-// ---- OK --------------------------------------------------------------------------------------------
+// ---- OK
+// --------------------------------------------------------------------------------------------
 
 void EditorChapterManager::OkButton() {
   if (confirmed_) return;  // a second tap before the screen has gone
   confirmed_ = true;
   PutBackUnlockedPick();
   SetAllParamOK();
-  if (GlobalVariables::currentQuest && GlobalVariables::currentQuest->type == QuestType::OutfitChange)
+  if (GlobalVariables::currentQuest &&
+      GlobalVariables::currentQuest->type == QuestType::OutfitChange)
     GlobalVariables::AddQuestScore();
   if (GlobalVariables::shouldGoBackToHome) {
     GlobalVariables::shouldGoBackToHome = false;

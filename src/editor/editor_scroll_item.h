@@ -52,11 +52,11 @@ class EditorScrollItem : public RewardUnlockTarget {
   void UnlockWithVideoReward();
 
   // ---- Marks --------------------------------------------------------------------------
-  void Deselect();              // hides the selection mark
+  void Deselect();               // hides the selection mark
   void SelectWithoutInvoking();  // shows it without the pick
-  void Unlock();                // hides the lock mark
-  bool IsLocked() const;        // the lock mark is shown
-  bool IsMarked() const;        // the selection mark is shown
+  void Unlock();                 // hides the lock mark
+  bool IsLocked() const;         // the lock mark is shown
+  bool IsMarked() const;         // the selection mark is shown
 
   // ---- Rewards and unlocks -------------------------------------------------------------
   // Hides the lock mark, makes the item the editor's last unlocked pick and

@@ -21,9 +21,11 @@
 // per clothing list (for dresses, whose ids start at 1, a second element
 // with the last dress's id).
 //
-// A damaged record (not XML, or a value or id that is no number) is set
-// aside as "Unlocks.xml.damaged" with a log line and the starter record
-// takes its place, so the editor's first frame always runs to its end.
+// A damaged record (not XML, a missing part of the tree, or a value or id
+// that is no number) is set aside as "Unlocks.xml.damaged" (an earlier
+// damaged copy is kept) with a log line, and the starter record takes its
+// place, so the editor's first frame always runs to its end. The record is
+// written through the data folder's one atomic write path.
 
 #include <algorithm>
 #include <filesystem>
@@ -169,22 +171,23 @@ void EditorChapterManager::LoadRecord(pugi::xml_document& doc) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) GenerateUnlocksState();
   std::string fault;
-  if (const pugi::xml_parse_result parsed = doc.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration); !parsed)
+  if (const pugi::xml_parse_result parsed =
+          doc.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration);
+      !parsed)
     fault = std::string("not valid XML: ") + parsed.description();
   else
     fault = Fault(doc, UnlockLists());
   if (fault.empty()) return;
 
-  std::filesystem::path aside = path;
-  aside += ".damaged";
-  std::filesystem::rename(path, aside, ec);
-  const std::string kept = ec ? "it could not be set aside as " + aside.filename().string() +
-                                    ": " + ec.message()
-                              : "set aside as " + aside.filename().string();
+  std::string why;
+  const auto aside = engine::SetAsideDamaged(path, why);
+  const std::string kept =
+      aside ? "set aside as " + aside->filename().string() : "it could not be set aside: " + why;
   engine::LogError("EditorChapterManager: " + path.string() + " is damaged (" + fault + "); " +
                    kept + "; the starter record is written and used");
   GenerateUnlocksState();
-  if (!doc.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration) || !Fault(doc, UnlockLists()).empty()) {
+  if (!doc.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration) ||
+      !Fault(doc, UnlockLists()).empty()) {
     // The data folder cannot be written: go on with the starter record in memory.
     engine::LogError("EditorChapterManager: the starter record could not be written");
     EmptyTree(doc, UnlockLists());
@@ -197,8 +200,8 @@ void EditorChapterManager::UpdateUnlocksIfNeeded() {
   for (const UnlockList& list : UnlockLists()) {
     if (std::string_view(list.category) != "Clothes" || !list.holder) continue;
     pugi::xml_node sub = SubCategory(doc, list);
-    int c = static_cast<int>(std::distance(sub.children(list.unit).begin(),
-                                           sub.children(list.unit).end()));
+    int c = static_cast<int>(
+        std::distance(sub.children(list.unit).begin(), sub.children(list.unit).end()));
     for (; c < list.holder->childCount(); ++c) {
       pugi::xml_node e = sub.append_child(list.unit);
       e.append_attribute("id") = c;
@@ -279,7 +282,8 @@ void EditorChapterManager::RememberUnlockedPicks() {
       if (item->IsMarked() && !item->IsLocked()) lastUnlockedByList_[holder] = item;
 }
 
-// ---- The unlock panel -----------------------------------------------------------------------------
+// ---- The unlock panel
+// -----------------------------------------------------------------------------
 
 void EditorChapterManager::UnlockPanelCoins() {
   if (lastSelected) lastSelected->UnlockWithCoins();

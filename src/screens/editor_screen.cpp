@@ -29,6 +29,7 @@
 // catalog or the heroine's clothes is cloned from the list's hidden template.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@
 #include "src/screens/screens.h"
 #include "src/shop/shop_manager.h"
 #include "src/state/global_variables.h"
+#include "src/story/parser.h"
 #include "src/story/story_book.h"
 
 namespace velmora {
@@ -227,8 +229,8 @@ engine::ControllerPtr LockerController() {
 GameObject* BuildItem(GameObject* parent, const std::string& name, const ItemLook& look,
                       EditorChapterManager* editor) {
   engine::ActivationBatch batch(parent->runtime());
-  GameObject* o = Picture(parent, name, {0, -kListHeight / 2}, look.size, Color::White())
-                      ->gameObject();
+  GameObject* o =
+      Picture(parent, name, {0, -kListHeight / 2}, look.size, Color::White())->gameObject();
   const float inner = look.size.x - 30;
   for (std::size_t i = 0; i < look.parts.size(); ++i) {
     engine::Image* part = Picture(o, look.parts[i], {0, 8}, {inner, inner}, Color::White());
@@ -358,6 +360,12 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   screens::EnsureServices(runtime);
   screens::ApplicationObject(runtime);
   if (!Prefabs::Has(kCoinBurst)) Prefabs::Register(kCoinBurst, BuildCoinBurst);
+  if (!GlobalVariables::storyBook) {
+    // Opened on its own (a test, a tool): the book the main menu would have built.
+    GlobalVariables::storyBook = std::make_unique<StoryBook>();
+    Parser::ReadXMLBook();
+    Parser::ReadEditorCharacter();
+  }
 
   // ---- The heroine on her stage (awake before the editor) --------------------------------
   GameObject* stage = runtime.CreateObject("EditorStage");
@@ -450,16 +458,15 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   hairColors2.panel->GetComponent<engine::CanvasGroup>()->interactable = true;
   hairColors2.panel->GetComponent<engine::CanvasGroup>()->blocksRaycasts = true;
   Ref<GameObject> secondRow = hairColors2.panel;
-  engine::Button* classic = MakeButton(hairStyle, "Classic", {-150, 125}, {260, 50}, "", nullptr,
-                                       {});
+  engine::Button* classic =
+      MakeButton(hairStyle, "Classic", {-150, 125}, {260, 50}, "", nullptr, {});
   engine::Button* ombre = MakeButton(hairStyle, "Ombre", {150, 125}, {260, 50}, "", nullptr, {});
   for (engine::Button* tab : {classic, ombre}) {
     Picture(tab->gameObject(), "Selected", {0, -22}, {240, 6}, kSelectedColor)
         ->gameObject()
         ->SetActive(false);
-    Label(tab->gameObject(), "Text", {}, {260, 50}, tab == classic ? LanguageManager::classic
-                                                                   : LanguageManager::ombre,
-          28)
+    Label(tab->gameObject(), "Text", {}, {260, 50},
+          tab == classic ? LanguageManager::classic : LanguageManager::ombre, 28)
         ->alignment = engine::TextAnchor::MiddleCenter;
   }
   Ref<GameObject> classicMark = classic->gameObject()->GetChild(0);
@@ -495,7 +502,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   for (const auto& [name, value] : kEyeOptions) {
     engine::Button* b =
         MakeButton(eyeOptions, name, {-300.0f + 300.0f * value, 0}, {260, 90}, "", nullptr, {});
-    GameObject* mark = Picture(b->gameObject(), "Selected", {}, {260, 90}, kMarkColor)->gameObject();
+    GameObject* mark =
+        Picture(b->gameObject(), "Selected", {}, {260, 90}, kMarkColor)->gameObject();
     GameObject* gray =
         Picture(b->gameObject(), "Grayscale", {}, {260, 90}, Color{0.5f, 0.5f, 0.5f, 0.35f})
             ->gameObject();
@@ -531,7 +539,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   clothesColorHolder->SetActive(false);
   Ref<GameObject> clothesColorRef = clothesColorHolder;
 
-  // ---- Category buttons ----------------------------------------------------------------------------
+  // ---- Category buttons
+  // ----------------------------------------------------------------------------
   auto selectSelf = [link](engine::Button* b) {
     Ref<GameObject> self = b->gameObject();
     b->onClick.AddListener(
@@ -549,8 +558,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
     selectSelf(b);
     return b;
   };
-  engine::Button* frizura = plainCategory(basic, "ButtonFrizura", LanguageManager::hairStyles,
-                                          hair.scroll);
+  engine::Button* frizura =
+      plainCategory(basic, "ButtonFrizura", LanguageManager::hairStyles, hair.scroll);
   frizura->gameObject()->GetComponent<EditorButton>()->invokeClick = true;
   plainCategory(basic, "ButtonSkin", "Skin", skin.scroll);
   engine::Button* eyeButton =
@@ -578,11 +587,9 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
         },
         "EditorChapterManager.ChangeClothesColoringOption");
     selectSelf(b);
-    b->onClick.AddListener(link.Call([slotNumber](EditorChapterManager& e) {
-      e.SelectSelectedColor(slotNumber - 1);
-    }),
-                           engine::ListenerState::RuntimeOnly,
-                           "EditorChapterManager.SelectSelectedColor");
+    b->onClick.AddListener(
+        link.Call([slotNumber](EditorChapterManager& e) { e.SelectSelectedColor(slotNumber - 1); }),
+        engine::ListenerState::RuntimeOnly, "EditorChapterManager.SelectSelectedColor");
   }
   Ref<GameObject> clothesMenuRef = clothesMenu;
   MakeButton(clothesMenu, "ButtonBack", {}, {90, 84}, "<",
@@ -638,7 +645,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   tabs->odecaSubcat = clothesMenu;
   tabs->aksesoariSubcat = accessories;
 
-  // ---- The list templates and the lists set up in the screen ----------------------------------------
+  // ---- The list templates and the lists set up in the screen
+  // ----------------------------------------
   AddTemplate(hair.content, "HairItem", {TYPE::HairType, {"Picture"}}, link);
   const Vec2 swatch{kSwatchSize, kSwatchSize};
   AddTemplate(hairColors.content, "ColorItem", {TYPE::HairColor, {"Swatch"}, swatch, false}, link);
@@ -659,26 +667,22 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   AddTemplate(scarfs.content, "SalItem", {TYPE::CustomClothes, {"Scarf"}}, link);
 
   StoryBook* book = GlobalVariables::storyBook.get();
-  FixedList(
-      outfits.content, ActorPrefabs::kOutfits, {TYPE::Clothes, {"Outfit"}},
-      [book](int i) {
-        const ClothesType* c = book ? book->GetClothesType(std::to_string(i)) : nullptr;
-        return c ? c->name : "Outfit " + std::to_string(i);
-      });
-  FixedList(
-      earrings.content, ActorPrefabs::kEarrings, {TYPE::Earrings, {"Earrings"}},
-      [book](int i) {
-        const EarringType* e = book ? book->GetAvatarEarringType(std::to_string(i)) : nullptr;
-        return e ? e->name : "Earrings " + std::to_string(i);
-      });
-  FixedList(
-      glasses.content, ActorPrefabs::kGlasses, {TYPE::Glasses, {"Glasses"}},
-      [](int i) { return i == 0 ? std::string("None") : "Glasses " + std::to_string(i); });
-  FixedList(
-      necklaces.content, ActorPrefabs::kNecklaces, {TYPE::Necklaces, {"Necklace"}},
-      [](int i) { return i == 0 ? std::string("None") : "Necklace " + std::to_string(i); });
+  FixedList(outfits.content, ActorPrefabs::kOutfits, {TYPE::Clothes, {"Outfit"}}, [book](int i) {
+    const ClothesType* c = book ? book->GetClothesType(std::to_string(i)) : nullptr;
+    return c ? c->name : "Outfit " + std::to_string(i);
+  });
+  FixedList(earrings.content, ActorPrefabs::kEarrings, {TYPE::Earrings, {"Earrings"}},
+            [book](int i) {
+              const EarringType* e = book ? book->GetAvatarEarringType(std::to_string(i)) : nullptr;
+              return e ? e->name : "Earrings " + std::to_string(i);
+            });
+  FixedList(glasses.content, ActorPrefabs::kGlasses, {TYPE::Glasses, {"Glasses"}},
+            [](int i) { return i == 0 ? std::string("None") : "Glasses " + std::to_string(i); });
+  FixedList(necklaces.content, ActorPrefabs::kNecklaces, {TYPE::Necklaces, {"Necklace"}},
+            [](int i) { return i == 0 ? std::string("None") : "Necklace " + std::to_string(i); });
 
-  // ---- Revert, OK and the ways out ---------------------------------------------------------------------
+  // ---- Revert, OK and the ways out
+  // ---------------------------------------------------------------------
   engine::Button* reset = MakeButton(panel, "ButtonReset", {440, 20}, {180, 100}, "Revert",
                                      link.Call([](EditorChapterManager& e) { e.Revert(); }),
                                      "EditorChapterManager.Revert");
@@ -733,8 +737,10 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
       "PurchaseDialog.Open");
   buy->gameObject()->SetActive(false);
 
-  // ---- The unlock panel -------------------------------------------------------------------------------
-  GameObject* unlock = Picture(panel, "UnlockPanel", {0, 150}, {820, 620}, kPanelColor)->gameObject();
+  // ---- The unlock panel
+  // -------------------------------------------------------------------------------
+  GameObject* unlock =
+      Picture(panel, "UnlockPanel", {0, 150}, {820, 620}, kPanelColor)->gameObject();
   GameObject* price = Rect(unlock, "Price", {0, 110}, {400, 100});
   Picture(price, "Coin", {-90, 0}, {80, 80}, Color{0.95f, 0.75f, 0.2f, 1})->sprite =
       rig::SheetSprite("Editor_Coin");
@@ -792,12 +798,12 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   texts->eyeColor = eyeButton->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   texts->outfits = outfitButton->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   texts->hairColor = classic->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
-  texts->hairAccessories =
-      right->GetChild(3)->Find("Text", true)->GetComponent<engine::Text>();
+  texts->hairAccessories = right->GetChild(3)->Find("Text", true)->GetComponent<engine::Text>();
 
   screens::AddTransitionCover(canvas);
 
-  // ---- The editor, last: it wakes up with every list and the heroine in place ----------------------
+  // ---- The editor, last: it wakes up with every list and the heroine in place
+  // ----------------------
   auto* editor = editorObject->AddComponent<EditorChapterManager>();
   editor->hairTypeContent = hair.content;
   editor->hairColorContent = hairColors.content;
@@ -835,10 +841,11 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   editor->textMyAvatarNameInput = input;
   editor->openSubCategoryMenu = basic;
 
-  for (GameObject* content : {outfits.content, earrings.content, glasses.content,
-                              necklaces.content})
+  for (GameObject* content :
+       {outfits.content, earrings.content, glasses.content, necklaces.content})
     for (int i = 0; i < content->childCount(); ++i)
-      if (auto* item = content->GetChild(i)->GetComponent<EditorScrollItem>()) item->editor = editor;
+      if (auto* item = content->GetChild(i)->GetComponent<EditorScrollItem>())
+        item->editor = editor;
   for (EyeColorOption* option : options) option->editor = editor;
   hairTabs->editor = editor;
   unlockPanel->editor = editor;
