@@ -104,6 +104,12 @@ void StoryManager::StartStory() {
     engine::LogError("StoryManager.StartStory: no story book");
     return;
   }
+  if (const StoryScene* scene = book->GetCurrentScene(); scene && scene->listStoryItems.empty()) {
+    engine::LogWarning("StoryManager: scene " + scene->nameScene +
+                       " has no story items; the story goes on after it");
+    EndOfScene();
+    return;
+  }
   Show(book->GetCurrentLine());
 }
 
@@ -206,22 +212,27 @@ void StoryManager::OpenChoicePanel(bool quest) {
                      (book ? "choice panel" : "story book"));
     return;
   }
+  // The story action "ShowChoiceser" may come on a line that is no choice:
+  // an empty panel without Next would leave the player stuck.
+  const StoryItemType kind = book->GetCurrentType();
+  if (kind != StoryItemType::Choices && kind != StoryItemType::ChoicesQuest) {
+    engine::LogError(std::string("StoryManager.") + name +
+                     ": the current item is no choice waiting for its answer; nothing opens");
+    return;
+  }
   // The question rides into the panel that opens, whichever of the two it is.
   choiceserTextHolder = panel->Find("TextHolder/PositionTexBox", true);
   engine::OpenPanel(panel);
 
   SetTextBoxNextButton(false);
   if (_textBox) _textBox->_line.reset();
-  const Line* question = book->GetCurrentQuestion();
-  if (question) {
+  if (const Line* question = book->GetCurrentQuestion()) {
     const Line copy = *question;
     if (_textBox) _textBox->SetText(copy.textLine);
     if (_actorManager) {
       _actorManager->SetActor(copy);
       _actorManager->CurrentActorStopTalk();
     }
-  } else {
-    engine::LogError(std::string("StoryManager.") + name + ": the current item is no choice");
   }
   if (_blackCoverChoiceser) _blackCoverChoiceser->transform().SetAnchoredPosition(kCoverOnStage);
   if (!quest) SetActorTextAlpha(0);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/anim/animator.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
@@ -28,11 +31,12 @@ std::string Unwrapped(std::string text) {
   return out;
 }
 
-Playthrough::Playthrough(std::vector<int> answers, std::uint32_t seed)
+Playthrough::Playthrough(std::vector<int> answers, std::uint32_t seed,
+                         std::filesystem::path content)
     : answers_(std::move(answers)) {
   screens_test::ResetGameState();
   velmora::app::Options options;
-  options.content = testing_support::ShippedContentRoot();
+  options.content = std::move(content);
   options.data = data_.path();
   options.seed = seed;
   runtime_ = velmora::app::MakeRuntime(options);
@@ -73,6 +77,25 @@ std::string Playthrough::DialogueText() {
   auto* box = runtime_->FindObjectOfType<velmora::TextBox>(true);
   engine::Text* t = box ? box->GetText() : nullptr;
   return t ? t->text : std::string();
+}
+
+ContentCopy::ContentCopy() {
+  std::filesystem::copy(testing_support::ShippedContentRoot(), folder_.path(),
+                        std::filesystem::copy_options::recursive);
+}
+
+void ContentCopy::Write(const std::string& relative, const std::string& text) const {
+  folder_.Write(relative, text);
+}
+
+void ContentCopy::Edit(const std::string& relative, const std::string& from,
+                       const std::string& to) const {
+  std::ifstream in(folder_.path() / relative, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << relative << " has no \"" << from << "\"";
+  text.replace(at, from.size(), to);
+  folder_.Write(relative, text);
 }
 
 bool ShownComplete(const std::vector<std::string>& lines, const std::string& text) {

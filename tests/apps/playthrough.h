@@ -5,6 +5,7 @@
 // a player would tap next: an open choice's answer, the skip button while a
 // line is revealing, the next button, or the dog-name prompt.
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,8 +21,10 @@ namespace e2e {
 
 class Playthrough {
  public:
-  // `answers`: the answer to tap at each choice, in order (then 0).
-  explicit Playthrough(std::vector<int> answers = {}, std::uint32_t seed = 1);
+  // `answers`: the answer to tap at each choice, in order (then 0); the
+  // story read from `content` (the shipped one unless given).
+  explicit Playthrough(std::vector<int> answers = {}, std::uint32_t seed = 1,
+                       std::filesystem::path content = testing_support::ShippedContentRoot());
   ~Playthrough();
 
   engine::Runtime& rt() { return *runtime_; }
@@ -68,6 +71,21 @@ class Playthrough {
   std::vector<std::string> shownLines_;
   std::vector<std::string> screensLoaded_;
   std::vector<std::string> frameTexts_;
+};
+
+// A copy of the shipped content in a temporary folder, with files replaced
+// or added: a story with a fault of its own, played by the real game.
+class ContentCopy {
+ public:
+  ContentCopy();
+  const std::filesystem::path& root() const { return folder_.path(); }
+  // Writes `text` at `relative` below the root (e.g. "Velmora/XML/1/_usa/scene_1.xml").
+  void Write(const std::string& relative, const std::string& text) const;
+  // Replaces the first `from` by `to` in a copied file; fails the test when absent.
+  void Edit(const std::string& relative, const std::string& from, const std::string& to) const;
+
+ private:
+  testing_support::TempFolder folder_;
 };
 
 // Whether `lines` holds a line whose unwrapped text is `text` exactly.

@@ -174,5 +174,31 @@ TEST_F(StoryManagerChoiceTest, TextBoxRidesIntoThePanelAndComesBackAfterTheAnswe
   EXPECT_FALSE(story()->isSetOldValue);
 }
 
+// The story action that opens the panel, on a line that is no choice (or
+// on a reply, whose choice is answered): nothing opens and the story goes on.
+TEST_F(StoryManagerChoiceTest, ShowChoiceserOnALineThatIsNoChoiceIsLoggedAndIgnored) {
+  AddScene(0, "scene_1", R"(
+    <storyItem type="StoryLine"><line actor="Nadia" emotion="Neutral" action="ShowChoiceser">Not a question.</line></storyItem>
+    <storyItem type="Choices">
+      <question actor="Nadia" emotion="Neutral">A real one?</question>
+      <storyItem type="Response" index="0"><line actor="Theo" emotion="Neutral" action="ShowChoiceser">Yes.</line></storyItem>
+      <answer idResponse="0">Yes</answer>
+    </storyItem>
+    <storyItem type="StoryLine"><line actor="Nadia" emotion="Neutral">Still going.</line></storyItem>)");
+  BuildStage();
+  Frames(1);
+  EXPECT_FALSE(IsOpen("Canvas/Panel/Talk/Choiceser"));
+  EXPECT_EQ(1, log.CountContaining("ShowChoiceser: the current item is no choice"));
+  Advance();  // Next is offered: the story goes on
+  Advance();  // the question, then the panel
+  ASSERT_TRUE(RunUntil([&] { return TakesTap("Canvas/Panel/Talk/Choiceser/Answer0"); }));
+  ASSERT_TRUE(Press("Canvas/Panel/Talk/Choiceser/Answer0"));
+  Frames(1);
+  EXPECT_EQ(2, log.CountContaining("ShowChoiceser: the current item is no choice"))
+      << "the reply's action does not reopen the answered choice";
+  Advance();
+  EXPECT_TRUE(RunUntil([&] { return Shown() == "Still going."; }));
+}
+
 }  // namespace
 }  // namespace velmora::testing
