@@ -104,37 +104,62 @@ void ScenaControler::GoToNextScene() {
     GoToNextSceneAfterAnima();
     return;
   }
-  GlobalVariables::isNextScene = Target::kNextScene;
-  CloseCover();
+  if (YieldToThePlayerLeaving("the next scene")) return;
+  Request(Target::kNextScene);
 }
 
 void ScenaControler::GoToHome() {
-  GlobalVariables::isNextScene = Target::kHome;
-  CloseCover();
+  Request(Target::kHome);
   Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToEditorCharacter() {
-  GlobalVariables::isNextScene = Target::kEditorCharacter;
-  CloseCover();
+  Request(Target::kEditorCharacter);
   Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToBlog() {
-  GlobalVariables::isNextScene = Target::kBlog;
-  CloseCover();
+  Request(Target::kBlog);
   Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToRating() {
-  GlobalVariables::isNextScene = Target::kRating;
-  CloseCover();
+  Request(Target::kRating);
   Aplikacija::SaveProgress();
 }
 
+// The position (already moved to the next chapter) is saved before the
+// menu loads: the main menu rebuilds the book from the saved position, and
+// a stale one would start the finished chapter again.
 void ScenaControler::GoToEndMenu() {
-  GlobalVariables::isNextScene = Target::kEndMenu;
+  Aplikacija::SaveProgress();
+  if (YieldToThePlayerLeaving("the end menu")) return;
+  Request(Target::kEndMenu);
+}
+
+void ScenaControler::Request(int target) {
+  GlobalVariables::isNextScene = target;
+  pendingTarget_ = target;
   CloseCover();
+}
+
+// The story's own moves (at the end of a scene or a chapter) come while the
+// player may already be leaving through the cover (Home in the 0.2 s after
+// a scene's last line). The player's request stands; the story's move is
+// kept in the saved position, so the player comes back to a valid item.
+bool ScenaControler::YieldToThePlayerLeaving(const char* storyTarget) {
+  switch (pendingTarget_) {
+    case Target::kHome:
+    case Target::kEditorCharacter:
+    case Target::kBlog:
+    case Target::kRating:
+      engine::Log(std::string("ScenaControler: the player is leaving; ") + storyTarget +
+                  " is kept in the saved position");
+      Aplikacija::SaveProgress();
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The cover's closing animation completes the request. A screen without a
@@ -161,6 +186,7 @@ void ScenaControler::OpenCover() {
 // ---- Completions -------------------------------------------------------------------------------
 
 void ScenaControler::CompleteRequest(int targetCode) {
+  pendingTarget_ = -1;
   switch (targetCode) {
     case Target::kNextScene:
       GoToNextSceneAfterAnima();

@@ -59,13 +59,16 @@ class ScenaControler : public engine::Component {
   };
 
   // ---- Requests ------------------------------------------------------------------
+  // Only one request is in flight: while the player's way out (home,
+  // editor, blog, rating) closes the cover, the story's own requests (next
+  // scene, end menu) only save the position they moved to.
   // On "MainMenu" at once (no cover); elsewhere target 1 and the cover closes.
   void GoToNextScene();
   void GoToHome();             // 0, cover, then the position is saved
   void GoToEditorCharacter();  // 3, cover, save
   void GoToBlog();             // 4, cover, save
   void GoToRating();           // 5, cover, save
-  void GoToEndMenu();          // 2, cover (no save)
+  void GoToEndMenu();          // save, 2, cover
 
   // ---- Completions (the cover's closing event) ------------------------------------------
   // "SceneToLoad" = the current scene's name (saved); "Gameplay" is loaded,
@@ -118,10 +121,14 @@ class ScenaControler : public engine::Component {
   void Start() override;
 
  private:
+  // Writes the target, remembers it as pending and closes the cover.
+  void Request(int target);
+  bool YieldToThePlayerLeaving(const char* storyTarget);
   void CloseCover();
   void OpenCover();
   void Load(std::string_view screen);
   bool redirectedToLoading_ = false;
+  int pendingTarget_ = -1;  // the request whose cover is closing; -1 none
 };
 
 }  // namespace velmora

@@ -53,9 +53,9 @@ class BadStoryTest : public ::testing::TestWithParam<BadStory> {};
 TEST_P(BadStoryTest, TheStoryGoesOnWithOneLogLine) {
   const BadStory& c = GetParam();
   e2e::ContentCopy content;
-  content.Write("Velmora/XML/1/_usa/scene_1.xml",
-                std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<scene>") + c.scene1 +
-                    "</scene>\n");
+  content.Write(
+      "Velmora/XML/1/_usa/scene_1.xml",
+      std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<scene>") + c.scene1 + "</scene>\n");
   if (c.oneSceneChapter)
     for (const char* scene : {"scene_2", "scene_3", "scene_4a", "scene_4b", "scene_5", "scene_6"})
       content.Edit("Velmora/XML/StoryBook.xml", std::string("<scene name=\"") + scene + "\"/>", "");
@@ -66,12 +66,12 @@ TEST_P(BadStoryTest, TheStoryGoesOnWithOneLogLine) {
   bool reached = false;
   for (int step = 0; step < 600 && !reached; ++step) {
     play.Step();
-    reached = *c.thenShown ? e2e::Unwrapped(play.DialogueText()).find(c.thenShown) !=
-                                 std::string::npos
-                           : play.rt().activeScreen() == c.thenScreen;
+    reached = *c.thenShown
+                  ? e2e::Unwrapped(play.DialogueText()).find(c.thenShown) != std::string::npos
+                  : play.rt().activeScreen() == c.thenScreen;
   }
-  EXPECT_TRUE(reached) << "stuck on " << play.rt().activeScreen() << " at \""
-                       << play.DialogueText() << "\"";
+  EXPECT_TRUE(reached) << "stuck on " << play.rt().activeScreen() << " at \"" << play.DialogueText()
+                       << "\"";
   if (*c.logLine) EXPECT_EQ(log.CountContaining(c.logLine), 1) << c.logLine;
 }
 
