@@ -11,8 +11,6 @@
 #include "engine/ui/text.h"
 #include "src/actors/actor_manager.h"
 #include "src/app/menu_manager.h"
-#include "src/localization/language_manager.h"
-#include "src/localization/text_shaper.h"
 #include "src/playback/action_manager.h"
 #include "src/playback/mini_game_in_scene.h"
 #include "src/playback/moment_holder.h"
@@ -241,7 +239,6 @@ void StoryManager::OpenChoicePanel(bool quest) {
   const std::vector<Answer>* listed = book->GetListAnswer();
   const std::vector<Answer>& answers = listed ? *listed : kNoAnswers;
   const auto& buttons = quest ? listBtnAnswersQuest : listBtnAnswers;
-  const bool rtl = LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage);
   for (int i = 0; i < kAnswerButtons; ++i) {
     engine::GameObject* button =
         i < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(i)].get() : nullptr;
@@ -258,12 +255,10 @@ void StoryManager::OpenChoicePanel(bool quest) {
         if (auto* animator = button->GetComponent<engine::Animator>())
           animator->SetTrigger("Normal");
       }
-      std::string text = answers[static_cast<std::size_t>(i)].textAnswer;
-      if (rtl) {
-        GlobalVariables::SetTackaForArabian(text);
-        text = TextShaper::Fix(text, /*keepVowelMarks=*/false, /*useIndicDigits=*/false);
-      }
-      text = TextBox::ReplaceNames(text, /*dogAndBaby=*/!quest);
+      // Shaped first, then the names are put in (names stay unshaped on the buttons).
+      const std::string text = TextBox::ReplaceNames(
+          TextBox::ShapeForDisplay(answers[static_cast<std::size_t>(i)].textAnswer),
+          /*dogAndBaby=*/!quest);
       if (label) label->text = text;
     } else {
       button->SetActive(false);
@@ -461,7 +456,7 @@ void StoryManager::ShowChapterName() {
                        " has no title in " + GeneralGlobalVariables::strMyLanguage);
     return;
   }
-  text->text = found->second;
+  text->text = TextBox::ShapeForDisplay(found->second);  // shaped as the story's lines are
 }
 
 void StoryManager::BallAnimation(const std::string& trigger) {

@@ -146,11 +146,13 @@ std::string TextBox::FormatLine(const std::string& strLine) const {
   const int limit = LineLimit();
   std::string text = ReplaceNames(strLine);
   if (Utf16Length(text) > limit) text = WrapLine(text, limit);
-  if (IsRightToLeft()) {
-    GlobalVariables::SetTackaForArabian(text);
-    text = TextShaper::Fix(text, /*keepVowelMarks=*/false, /*useIndicDigits=*/false);
-  }
-  return text;
+  return ShapeForDisplay(std::move(text));
+}
+
+std::string TextBox::ShapeForDisplay(std::string text) {
+  if (!IsRightToLeft()) return text;
+  GlobalVariables::SetTackaForArabian(text);
+  return TextShaper::Fix(text, /*keepVowelMarks=*/false, /*useIndicDigits=*/false);
 }
 
 // ---- Creation ----------------------------------------------------------------------

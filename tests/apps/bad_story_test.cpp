@@ -72,7 +72,9 @@ TEST_P(BadStoryTest, TheStoryGoesOnWithOneLogLine) {
   }
   EXPECT_TRUE(reached) << "stuck on " << play.rt().activeScreen() << " at \"" << play.DialogueText()
                        << "\"";
-  if (*c.logLine) EXPECT_EQ(log.CountContaining(c.logLine), 1) << c.logLine;
+  if (*c.logLine) {
+    EXPECT_EQ(log.CountContaining(c.logLine), 1) << c.logLine;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BadStoryTest, ::testing::ValuesIn(kCases),

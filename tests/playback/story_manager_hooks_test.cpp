@@ -110,6 +110,18 @@ TEST_F(StoryManagerHooksTest, ChapterNameShowsTheTitleInTheStoryLanguage) {
             Obj("Canvas/Panel/Talk/ChapterName/Holder/Text")->GetComponent<engine::Text>()->text);
 }
 
+TEST_F(StoryManagerHooksTest, AnArabicChapterTitleIsShapedAsTheLinesAre) {
+  const std::string title = "\u0627\u0644\u0641\u0635\u0644 \u0627\u0644\u0623\u0648\u0644";
+  book().listChapter[0].dicNameLanguages["_ar"] = title;
+  GeneralGlobalVariables::strMyLanguage = "_ar";
+  LanguageManager::chosenLanguage = "_ar";
+  story()->ShowChapterName();
+  const std::string shown =
+      Obj("Canvas/Panel/Talk/ChapterName/Holder/Text")->GetComponent<engine::Text>()->text;
+  EXPECT_NE(title, shown) << "unshaped";
+  EXPECT_EQ(box()->FormatLine(title), shown);
+}
+
 TEST_F(StoryManagerHooksTest, BallTriggerIsFlyOnlyForFly) {
   story()->BallAnimation("Fly");
   auto* ball = Obj("Canvas/Panel/Talk/BasketballMoving/Ball")->GetComponent<engine::Animator>();
