@@ -30,12 +30,12 @@ int Play(GameSession& session) {
   velmora::GeneralGlobalVariables::SetStoryShop();
   velmora::GlobalVariables::SetStoryBook();
   velmora::app::TextReader reader(std::cin, std::cout);
-  reader.Run();
+  const bool ok = reader.Run();
   if (const int signal = velmora::app::QuitSignal()) {
     velmora::app::PauseAndQuit(session.runtime());
     return velmora::app::QuitStatus(signal);
   }
-  return 0;
+  return ok ? 0 : 1;
 }
 
 // The next line of standard input, read straight from the descriptor: a

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "native/desktop/desktop_activity.h"
+#include "src/story/read_problems.h"
 
 namespace velmora::app {
 namespace {
@@ -82,8 +84,11 @@ bool TextIsVisible(const engine::Runtime& runtime, std::string_view text) {
   return false;
 }
 
+ScriptRunner::ScriptRunner(engine::Runtime& runtime, std::ostream& out, std::ostream& err)
+    : rt_(runtime), out_(out), err_(err), log_(std::make_unique<engine::LogCapture>(false)) {}
+
 ScriptRunner::ScriptRunner(engine::Runtime& runtime, std::ostream& out)
-    : rt_(runtime), out_(out), log_(std::make_unique<engine::LogCapture>(false)) {}
+    : ScriptRunner(runtime, out, std::cerr) {}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -92,11 +97,22 @@ bool ScriptRunner::Run(std::istream& in) {
 }
 
 bool ScriptRunner::Run(const std::function<bool(std::string&)>& nextLine) {
+  if (!StoryReadable()) return false;  // the start may already have found it broken
   std::string line;
   while (!Stopping() && nextLine(line)) {
     if (!Execute(line)) return false;
   }
   return true;
+}
+
+bool ScriptRunner::StoryReadable() {
+  bool readable = true;
+  while (const auto notice = ReadProblems::Take()) {
+    err_ << "velmora: " << *notice << "\n";
+    readable = false;
+  }
+  err_.flush();
+  return readable;
 }
 
 bool ScriptRunner::Stopping() const { return rt_.quitRequested() || QuitSignal() != 0; }
@@ -111,7 +127,9 @@ void ScriptRunner::Frames(long long n) {
   for (long long i = 0; i < n && !Stopping(); ++i) rt_.Step(kFrameSeconds);
 }
 
-bool ScriptRunner::Execute(std::string_view line) {
+bool ScriptRunner::Execute(std::string_view line) { return Command(line) && StoryReadable(); }
+
+bool ScriptRunner::Command(std::string_view line) {
   ++lineNumber_;
   std::string_view rest = Trim(line);
   if (rest.empty() || rest.front() == '#') return true;

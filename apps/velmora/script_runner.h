@@ -47,7 +47,10 @@ class ScriptRunner {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-  ScriptRunner(engine::Runtime& runtime, std::ostream& out);
+  // Command output goes to `out`; what the story could not read (file and
+  // reason, ReadProblems) goes to `err` and ends the run as a failure.
+  ScriptRunner(engine::Runtime& runtime, std::ostream& out, std::ostream& err);
+  ScriptRunner(engine::Runtime& runtime, std::ostream& out);  // err: standard error
   ~ScriptRunner();
 
   // Runs every command of `in`; stops at the first failing one and answers
@@ -56,12 +59,14 @@ class ScriptRunner {
   bool Run(std::istream& in);
   // The same, taking lines from `nextLine` until it answers false.
   bool Run(const std::function<bool(std::string&)>& nextLine);
-  // One command line; false when it failed.
+  // One command line; false when it failed or the story could not be read.
   bool Execute(std::string_view line);
   // The size of the shots, in pixels (540 x 960 unless set).
   void SetShotSize(int width, int height);
 
  private:
+  bool Command(std::string_view line);
+  bool StoryReadable();
   bool Fail(const std::string& reason);
   bool Stopping() const;
   void Frames(long long n);
@@ -77,6 +82,7 @@ class ScriptRunner {
 
   engine::Runtime& rt_;
   std::ostream& out_;
+  std::ostream& err_;
   std::unique_ptr<engine::LogCapture> log_;
   std::size_t logShown_ = 0;
   int lineNumber_ = 0;

@@ -4,8 +4,11 @@
 #include <ostream>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/preferences.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
+#include "src/story/read_problems.h"
 #include "src/story/story_book.h"
 
 namespace velmora::app {
@@ -28,18 +31,36 @@ std::string FillNames(std::string text) {
   return text;
 }
 
-void TextReader::Run() {
+bool TextReader::Run() {
   while (Advance() == Step::Continue) {
   }
-  GlobalVariables::SaveCurrentProgress();
-  out_ << "\n(Your place in the story is saved.)\n";
+  const bool saved = SavePlace();
+  if (saved) out_ << "\n(Your place in the story is saved.)\n";
+  return saved && !storyUnreadable_;
+}
+
+bool TextReader::SavePlace() {
+  if (GlobalVariables::SaveCurrentProgress()) return true;
+  out_ << "\n(Your place in the story could not be saved: "
+       << engine::Runtime::Current().prefs().saveProblem() << ")\n";
+  return false;
+}
+
+bool TextReader::ShowReadProblems() {
+  bool shown = false;
+  while (const auto notice = ReadProblems::Take()) {
+    out_ << "\n" << *notice << "\n";
+    shown = true;
+  }
+  storyUnreadable_ = storyUnreadable_ || shown;
+  return shown;
 }
 
 TextReader::Step TextReader::Advance() {
   StoryBook& book = *GlobalVariables::storyBook;
   StoryChapter* chapter = book.GetCurrentChapter();
   if (!chapter) {
-    out_ << "\nThe story ends here for now.\n";
+    if (!ShowReadProblems()) out_ << "\nThe story ends here for now.\n";
     return Step::Stop;
   }
   if (shownChapter_ != book.currentChapter) {
@@ -56,7 +77,16 @@ TextReader::Step TextReader::Advance() {
   }
   StoryScene* scene = book.GetCurrentScene();
   if (!scene) return EndOfChapter();
-  if (scene->listStoryItems.empty()) book.ReadCurrentScene();
+  if (scene->listStoryItems.empty()) {
+    if (!book.ReadCurrentScene()) {
+      // The place stays on this scene, so nothing is skipped once it is mended.
+      ShowReadProblems();
+      out_ << "Your place in the story is kept.\n";
+      return Step::Stop;
+    }
+    // A scene starts: at most this scene is lost if the reader is killed.
+    if (!scene->listStoryItems.empty() && !saveFailed_) saveFailed_ = !SavePlace();
+  }
   if (!book.GetCurrentStoryItem()) {
     if (!book.GetNextScene()) return EndOfChapter();
     return Step::Continue;

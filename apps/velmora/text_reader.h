@@ -3,7 +3,9 @@
 // chapter by chapter, through the book's own accessors and movements. Each
 // line is printed with its speaker's display name; at a choice the answers
 // are numbered and the player types one. Enter goes on, "q" stops; the
-// position is saved when it stops.
+// position is saved as each scene starts and when it stops. A story that
+// cannot be read is said so on the page (file and reason), and the place
+// stays where it was.
 
 #include <iosfwd>
 #include <string>
@@ -21,9 +23,11 @@ class TextReader {
   TextReader(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
   // Plays until the reader stops, the input ends, or the story reaches a
-  // chapter that is not open; then saves the position. Expects
+  // chapter that is not open or a part that cannot be read; then saves the
+  // position. Answers false when the story could not be read or the place
+  // could not be saved (both said on the page). Expects
   // GlobalVariables::SetStoryBook to have run.
-  void Run();
+  bool Run();
 
  private:
   enum class Step { Continue, Stop };
@@ -34,10 +38,16 @@ class TextReader {
   void RunActions(const std::vector<ActionStory>& actions);
   std::string SpeakerName(const std::string& actor) const;
   bool WaitForEnter();
+  // Saves the place; on failure says so on the page and answers false.
+  bool SavePlace();
+  // Prints the notices of what could not be read; answers whether there were any.
+  bool ShowReadProblems();
 
   std::istream& in_;
   std::ostream& out_;
   int shownChapter_ = -1;
+  bool storyUnreadable_ = false;
+  bool saveFailed_ = false;
 };
 
 // Replaces the heroine's, the dog's and the baby's name placeholders.

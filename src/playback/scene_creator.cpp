@@ -14,6 +14,7 @@
 #include "src/playback/story_manager.h"
 #include "src/services/corvenna_cms.h"
 #include "src/state/global_variables.h"
+#include "src/story/parser.h"
 #include "src/story/story_book.h"
 
 namespace velmora {
@@ -79,7 +80,14 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
     Abandon("there is no story book");
     co_return;
   }
-  book->ReadCurrentScene();
+  if (!book->ReadCurrentScene()) {
+    // The place stays on this scene: the player is told (ReadProblems) and
+    // sent home, and nothing is skipped once the scene is mended.
+    Abandon("the scene cannot be read: " + Parser::sceneProblem);
+    co_return;
+  }
+  // A scene starts: a kill from now on loses at most this scene.
+  GlobalVariables::SaveCurrentProgress();
   currentChapter = book->GetCurrentNumOfChapter();
   if (currentChapter < 0 || currentChapter >= static_cast<int>(allScenes.size())) {
     Abandon("no scene container for chapter index " + std::to_string(currentChapter));

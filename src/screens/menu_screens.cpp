@@ -16,6 +16,7 @@
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/state/global_variables.h"
+#include "src/story/read_problems.h"
 #include "src/story/story_book.h"
 
 namespace velmora {
@@ -73,6 +74,20 @@ class PlayCurrentChapter : public engine::Component {
   }
 };
 
+// Says on the menu what of the story could not be read (the file and the
+// reason), so broken content does not look like the end of the story.
+class ReadProblemNotice : public engine::Component {
+ public:
+  engine::Ref<engine::Text> label;
+
+ protected:
+  void Start() override {
+    const std::string& notice = ReadProblems::Latest();
+    if (label) label->text = notice;
+    gameObject()->SetActive(!notice.empty());
+  }
+};
+
 engine::Button* PlayButton(GameObject* parent, std::string name, Vec2 at, std::string openText) {
   engine::Button* button =
       MakeButton(parent, std::move(name), at, {700, 160}, openText, nullptr, {});
@@ -122,6 +137,10 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   Label(menu, "Title", {0, 600}, {1000, 240}, "Velmora", 96)->alignment =
       engine::TextAnchor::MiddleCenter;
   PlayButton(menu, "PlayBtn", {0, -200}, "Play");
+  engine::Text* notice = Label(menu, "ReadProblem", {0, 200}, {1000, 360}, "", 36);
+  notice->alignment = engine::TextAnchor::MiddleCenter;
+  notice->color = {0.6f, 0.05f, 0.05f, 1};
+  notice->gameObject()->AddComponent<ReadProblemNotice>()->label = notice;
   Rect(menu, "NativeAdsHolder", {0, -700}, {1000, 300});
 
   // The first run's language choice: the language tables' own chooser

@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "src/story/parser.h"
+#include "src/story/read_problems.h"
 #include "src/story/story_book.h"
 
 namespace velmora {
@@ -377,6 +378,7 @@ std::shared_ptr<engine::Texture> GlobalVariables::GetTexture2D(const std::string
 
 void GlobalVariables::ResetForTests() {
   storyBook.reset();
+  ReadProblems::ResetForTests();
   projectName = "Velmora";
   strMyName.clear();
   strDogName.clear();

@@ -22,11 +22,14 @@
 #include "engine/platform/resources.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
+#include "src/story/read_problems.h"
 #include "src/story/word_count.h"
 
 namespace velmora {
 
 std::string Parser::sceneName;
+std::string Parser::bookProblem;
+std::string Parser::sceneProblem;
 int Parser::storyItemNum = 0;
 int Parser::test_sceneNumWord = 0;
 
@@ -40,6 +43,17 @@ constexpr unsigned kParseOptions = pugi::parse_default;
 std::string& CurrentFile() {
   static std::string file;
   return file;
+}
+
+// The first fault of the read under way ("file: what is wrong"), kept to
+// tell the player; cleared when a read begins.
+std::string& FirstFault() {
+  static std::string fault;
+  return fault;
+}
+
+void NoteFault(std::string fault) {
+  if (FirstFault().empty()) FirstFault() = std::move(fault);
 }
 
 // Element and attribute names are short: comparing them inline is cheaper
@@ -104,6 +118,7 @@ void ReportError(std::string_view detail, const pugi::xml_node& node = {}) {
     message.append(std::to_string(node.offset_debug())).append(")");
   }
   engine::LogError(message);
+  NoteFault(message.substr(std::string_view("Parser: ").size()));
 }
 
 // A required attribute's value, or null after an error line.
@@ -503,13 +518,22 @@ void Parser::ReadXMLBook() {
     engine::LogError("Parser: no story book to read " + path + " into");
     return;
   }
+  bookProblem.clear();
+  FirstFault().clear();
   std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
   if (!text) {
     engine::LogError("Parser: missing story book file " + path);
-    return;
+    NoteFault(path + ": the file is missing");
+  } else {
+    CurrentFile() = path;
+    ReadBook(*GlobalVariables::storyBook, text->data(), text->size());
   }
-  CurrentFile() = path;
-  ReadBook(*GlobalVariables::storyBook, text->data(), text->size());
+  if (FirstFault().empty()) return;
+  bookProblem = FirstFault();
+  ReadProblems::Report((GlobalVariables::storyBook->listChapter.empty()
+                            ? "The story cannot be read: "
+                            : "The story cannot be read to its end: ") +
+                       bookProblem);
 }
 
 void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName) {
@@ -541,41 +565,57 @@ void ReadBook(StoryBook& book, char* bytes, std::size_t size) {
 
 namespace {
 
-// The checks and reader state before a scene is parsed; false when the scene
-// is not to be read.
-bool BeginScene(const StoryScene& scene) {
-  if (scene.nameScene.starts_with("Blog")) return false;
+// Stories are written in this language first; a scene missing in another
+// one is read in it.
+constexpr std::string_view kFirstLanguage = "_usa";
+
+enum class Begin { Read, Skip, Fault };
+
+void ResetReaderState(const StoryScene& scene) {
+  Parser::test_sceneNumWord = 0;
+  Parser::storyItemNum = 0;
+  Parser::sceneName = scene.nameScene.substr(6);
+}
+
+// The checks and reader state before a scene is parsed: Skip when the scene
+// is not to be read (a blog scene, one already read), Fault when it cannot be.
+Begin BeginScene(const StoryScene& scene) {
+  FirstFault().clear();
+  Parser::sceneProblem.clear();
+  if (scene.nameScene.starts_with("Blog")) return Begin::Skip;
   if (!scene.listStoryItems.empty()) {
     engine::LogError("lista je puna " + std::to_string(scene.listStoryItems.size()));
-    return false;
+    return Begin::Skip;
   }
   if (scene.nameScene.size() < 6) {
     engine::LogError("Parser: scene name \"" + scene.nameScene +
                      "\" is shorter than its \"scene_\" prefix");
-    return false;
+    NoteFault("the scene name \"" + scene.nameScene + "\" is shorter than its \"scene_\" prefix");
+    return Begin::Fault;
   }
-  Parser::test_sceneNumWord = 0;
-  Parser::storyItemNum = 0;
-  Parser::sceneName = scene.nameScene.substr(6);
+  ResetReaderState(scene);
   engine::Log("---------- parsiramo : " + scene.nameScene);
-  return true;
+  return Begin::Read;
 }
 
 bool CheckName(std::string_view what, const std::string& name) {
   if (engine::Resources::IsSafeName(name)) return true;
   engine::LogError("Parser: refused " + std::string(what) + " \"" + name +
                    "\": not a safe file name");
+  NoteFault("refused " + std::string(what) + " \"" + name + "\": not a safe file name");
   return false;
 }
 
-void ParseScene(StoryScene& scene, char* bytes, std::size_t size) {
+// Reads the scene's items from `bytes`; false after an authoring error
+// (what was read before it stays).
+bool ParseScene(StoryScene& scene, char* bytes, std::size_t size) {
   pugi::xml_document doc;
   const pugi::xml_node root = ParseDocument(doc, bytes, size);
-  if (!root) return;
+  if (!root) return false;
   scene.listStoryItems.reserve(CountChildren(root, "storyItem"));
   for (pugi::xml_node xml : Children(root, "storyItem")) {
     const char* typeName = Require(xml, "type");
-    if (typeName == nullptr) return;
+    if (typeName == nullptr) return false;
     const auto type = static_cast<StoryItemType>(GlobalEnum::GetEnumType<StoryItemType>(typeName));
     std::unique_ptr<StoryItem> item;
     switch (type) {
@@ -595,9 +635,10 @@ void ParseScene(StoryScene& scene, char* bytes, std::size_t size) {
         continue;
       default:
         engine::LogError(std::string("Nije ni jedan od tipova: ") + typeName);
-        return;
+        NoteFault(CurrentFile() + ": a story item of the unknown type \"" + typeName + "\"");
+        return false;
     }
-    if (!item) return;  // the builder logged the authoring error
+    if (!item) return false;  // the builder logged the authoring error
     scene.listStoryItems.push_back(std::move(item));
     Parser::storyItemNum += 1;
   }
@@ -607,32 +648,81 @@ void ParseScene(StoryScene& scene, char* bytes, std::size_t size) {
   engine::Log("--------------------   " + Parser::sceneName + "   ---------------");
   engine::Log(dashes);
   engine::Log("+ Num of words = " + std::to_string(Parser::test_sceneNumWord));
+  return true;
+}
+
+// Reads the scene's file in `language`; false when it is missing or has an
+// authoring error (FirstFault says which). A missing file is logged only in
+// the first language: elsewhere the fall-back line says it.
+bool ReadSceneFile(StoryScene& scene, const std::string& language) {
+  const std::string path = GlobalVariables::projectName + "/XML/" + scene.nameChapter + "/" +
+                           language + "/" + scene.nameScene;
+  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  if (!text) {
+    if (language == kFirstLanguage) engine::LogError("Parser: missing scene file " + path);
+    NoteFault(path + ": the file is missing");
+    return false;
+  }
+  CurrentFile() = path;
+  return ParseScene(scene, text->data(), text->size());
+}
+
+// A scene that cannot be read: told to the player, and false.
+bool Unreadable(const StoryScene& scene) {
+  Parser::sceneProblem = FirstFault();
+  ReadProblems::Report("The story cannot go on: " + scene.nameScene + " of chapter " +
+                       scene.nameChapter + " cannot be read (" + Parser::sceneProblem + ")");
+  return false;
 }
 
 }  // namespace
 
-void Parser::ReadXMLScene(StoryScene& tempScene) {
-  if (!BeginScene(tempScene)) return;
+bool Parser::ReadXMLScene(StoryScene& tempScene) {
+  switch (BeginScene(tempScene)) {
+    case Begin::Skip:
+      return true;
+    case Begin::Fault:
+      return Unreadable(tempScene);
+    case Begin::Read:
+      break;
+  }
+  if (!CheckName("chapter name", tempScene.nameChapter) ||
+      !CheckName("scene name", tempScene.nameScene))
+    return Unreadable(tempScene);
   const std::string& language = GeneralGlobalVariables::strMyLanguage;
-  if (!CheckName("chapter name", tempScene.nameChapter) || !CheckName("language code", language) ||
-      !CheckName("scene name", tempScene.nameScene)) {
-    return;
+  if (CheckName("language code", language) && ReadSceneFile(tempScene, language)) return true;
+  if (language != kFirstLanguage) {
+    // An untranslated (or broken) scene is read in the language the story
+    // is written in, rather than skipped: skipping would carry the reader
+    // past it and save a place beyond it.
+    engine::LogWarning("Parser: " + tempScene.nameScene + " of chapter " + tempScene.nameChapter +
+                       " cannot be read in \"" + language + "\" (" + FirstFault() +
+                       "); it is read in \"" + std::string(kFirstLanguage) + "\"");
+    tempScene.listStoryItems.clear();
+    ResetReaderState(tempScene);
+    FirstFault().clear();
+    if (ReadSceneFile(tempScene, std::string(kFirstLanguage))) return true;
   }
-  const std::string path = GlobalVariables::projectName + "/XML/" + tempScene.nameChapter + "/" +
-                           language + "/" + tempScene.nameScene;
-  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
-  if (!text) {
-    engine::LogError("Parser: missing scene file " + path);
-    return;
-  }
-  CurrentFile() = path;
-  ParseScene(tempScene, text->data(), text->size());
+  // Part of a scene can be played; only a scene with nothing in it stops the story.
+  if (!tempScene.listStoryItems.empty()) return true;
+  return Unreadable(tempScene);
 }
 
-void Parser::ReadXMLScene(StoryScene& tempScene, std::string bytes, std::string_view fileName) {
-  if (!BeginScene(tempScene)) return;
+bool Parser::ReadXMLScene(StoryScene& tempScene, std::string bytes, std::string_view fileName) {
+  switch (BeginScene(tempScene)) {
+    case Begin::Skip:
+      return true;
+    case Begin::Fault:
+      Parser::sceneProblem = FirstFault();
+      return false;
+    case Begin::Read:
+      break;
+  }
   CurrentFile().assign(fileName);
-  ParseScene(tempScene, bytes.data(), bytes.size());
+  if (ParseScene(tempScene, bytes.data(), bytes.size()) || !tempScene.listStoryItems.empty())
+    return true;
+  Parser::sceneProblem = FirstFault();
+  return false;
 }
 
 }  // namespace velmora

@@ -21,16 +21,24 @@ namespace velmora {
 class Parser {
  public:
   // ---- Story book ("Velmora/XML/StoryBook") ---------------------------------
-  // Reads the book into GlobalVariables::storyBook (which must exist).
+  // Reads the book into GlobalVariables::storyBook (which must exist). When
+  // it cannot be read to its end, `bookProblem` says why and the player is
+  // told (ReadProblems).
   static void ReadXMLBook();
   // Reads book XML `bytes` into `book`; `fileName` names the source in logs.
   static void ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName);
 
   // ---- Scene files (project/XML/chapter/language/scene) -----------------------
-  // Fills tempScene.listStoryItems from its file in the current language.
-  static void ReadXMLScene(StoryScene& tempScene);
-  // Reads scene XML `bytes` into `tempScene` (same checks and logs).
-  static void ReadXMLScene(StoryScene& tempScene, std::string bytes, std::string_view fileName);
+  // Fills tempScene.listStoryItems from its file in the current language. A
+  // scene that cannot be read in it (missing, or an authoring error) is read
+  // in "_usa" instead, with one log line. Answers false when the scene
+  // cannot be read at all: nothing is in it, `sceneProblem` says why and the
+  // player is told (ReadProblems). Blog scenes and scenes already read are
+  // left as they are and answer true.
+  static bool ReadXMLScene(StoryScene& tempScene);
+  // Reads scene XML `bytes` into `tempScene` (same checks and logs; no other
+  // language, no notice).
+  static bool ReadXMLScene(StoryScene& tempScene, std::string bytes, std::string_view fileName);
 
   // ---- Builders (one record from one element; null/empty on an authoring error)
   static std::optional<Line> GetLine(const pugi::xml_node& xmlLine);
@@ -55,6 +63,10 @@ class Parser {
   static ClothesData LoadClothes();
   static void SaveOutfit(const ClothesData& cd);
   static void SetOutfitOption(int option);
+
+  // ---- What could not be read ("file: what is wrong"; empty when all was read) ----
+  static std::string bookProblem;   // the last ReadXMLBook()
+  static std::string sceneProblem;  // the last ReadXMLScene()
 
   // ---- Reader state while a scene is read ----------------------------------------
   static std::string sceneName;  // scene name without its first six characters

@@ -103,7 +103,17 @@ Line* StoryBook::GetCurrentQuestion() {
 }
 
 int StoryBook::GetCurrentNumOfChapter() {
-  if (currentChapter > static_cast<int>(listChapter.size())) GlobalVariables::ResetStory();
+  if (currentChapter > static_cast<int>(listChapter.size())) {
+    // Past the end of a book that could not be read to its end, the place
+    // may be good in the whole book: it is kept, not reset and saved.
+    if (!Parser::bookProblem.empty()) {
+      engine::LogWarning("StoryBook: chapter index " + std::to_string(currentChapter) +
+                         " is past the chapters read; the book was not read to its end, so the "
+                         "place is kept");
+      return currentChapter;
+    }
+    GlobalVariables::ResetStory();
+  }
   return currentChapter;
 }
 
@@ -156,13 +166,13 @@ void StoryBook::CheckStartScene() {
   if (currentScene == 0) currentScene = GlobalVariables::GetStartScene();
 }
 
-void StoryBook::ReadCurrentScene() {
+bool StoryBook::ReadCurrentScene() {
   StoryScene* scene = GetCurrentScene();
   if (scene == nullptr) {
     engine::LogError("THE END OF STORY!!!!");
-    return;
+    return true;
   }
-  Parser::ReadXMLScene(*scene);
+  return Parser::ReadXMLScene(*scene);
 }
 
 void StoryBook::ClearAllStoryItems() {

@@ -80,8 +80,9 @@ class StoryBook {
   // When currentScene is 0 it becomes GlobalVariables::GetStartScene().
   void CheckStartScene();
   // Reads the current scene's items; logs "THE END OF STORY!!!!" when there
-  // is no current scene.
-  void ReadCurrentScene();
+  // is no current scene. Answers false when the current scene cannot be
+  // read at all (Parser::sceneProblem says why).
+  bool ReadCurrentScene();
   void ClearAllStoryItems();
 
   // ---- Chapter status ---------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/sqlite_preferences.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -85,6 +86,46 @@ TEST(VelmoraScript, CommandLineErrors) {
   const Result r = RunVelmora("script - --start Nowhere " + CommonArgs(data) + " </dev/null");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("there is no screen \"Nowhere\""), std::string::npos);
+}
+
+TEST(VelmoraScript, ContentThatCannotBeReadIsSaidOnStandardErrorAndFailsTheRun) {
+  testing_support::TempFolder data, empty;
+  const auto errors = data.path() / "errors.txt";
+  const auto script = data.Write("menu.script", "wait 2\nscreen\n");
+  const Result r = RunVelmora("script " + script.string() + " --content " + empty.path().string() +
+                                  " --data " + data.path().string(),
+                              errors);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(ReadAll(errors),
+            "velmora: The story cannot be read: Velmora/XML/StoryBook: the file is missing\n");
+}
+
+TEST(VelmoraScript, ASceneThatCannotBeReadSendsThePlayerHomeAndKeepsThePlace) {
+  testing_support::TempFolder data, content;
+  std::filesystem::copy(testing_support::ShippedContentRoot(), content.path(),
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(content.path() / "Velmora/XML/1/_usa/scene_2.xml");
+  {
+    engine::SqlitePreferences saves(data.path() / "preferences.db");
+    for (const char* key : {"currentChapter", "currentStoryItem", "currentLine"})
+      saves.SetInt(key, 0);
+    saves.SetInt("currentScene", 1);
+    saves.SetInt("currentAnswer", -1);
+    ASSERT_TRUE(saves.Save());
+  }
+  const auto errors = data.path() / "errors.txt";
+  const auto script = data.Write("scene.script", "wait 3\nscreen\n");
+  const Result r = RunVelmora("script " + script.string() + " --start Gameplay --content " +
+                                  content.path().string() + " --data " + data.path().string(),
+                              errors);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(ReadAll(errors).find("velmora: The story cannot go on: scene_2 of chapter 1 cannot be "
+                                 "read (Velmora/XML/1/_usa/scene_2: the file is missing)"),
+            std::string::npos)
+      << ReadAll(errors);
+  engine::SqlitePreferences saves(data.path() / "preferences.db");
+  EXPECT_EQ(saves.GetInt("currentChapter"), 0);
+  EXPECT_EQ(saves.GetInt("currentScene"), 1) << "the place stays on the scene";
 }
 
 // A velmora process fed through a pipe, so that it stays alive (waiting

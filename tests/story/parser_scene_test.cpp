@@ -166,22 +166,26 @@ TEST_F(StoryTest, CurrentSceneIsReadThroughTheBook) {
 TEST_F(StoryTest, UnsafeNamesAreRefusedAsMissingFiles) {
   struct Case {
     std::string chapter, language, scene, refused;
+    bool readInFirstLanguage;  // only the language was refused
   };
   const std::vector<Case> cases = {
-      {"..", "_usa", "scene_1", "chapter name \"..\""},
-      {"1", "../..", "scene_1", "language code \"../..\""},
-      {"1", "_usa", "scene_/../../StoryBook", "scene name \"scene_/../../StoryBook\""},
-      {"1", "", "scene_1", "language code \"\""},
+      {"..", "_usa", "scene_1", "chapter name \"..\"", false},
+      {"1", "../..", "scene_1", "language code \"../..\"", true},
+      {"1", "_usa", "scene_/../../StoryBook", "scene name \"scene_/../../StoryBook\"", false},
+      {"1", "", "scene_1", "language code \"\"", true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
     engine::LogCapture caseLog;
     GeneralGlobalVariables::strMyLanguage = c.language;
     StoryScene scene = SceneNamed(c.chapter, c.scene);
-    Parser::ReadXMLScene(scene);
-    EXPECT_TRUE(scene.listStoryItems.empty()) << c.refused;
+    EXPECT_EQ(Parser::ReadXMLScene(scene), c.readInFirstLanguage);
+    EXPECT_EQ(scene.listStoryItems.empty(), !c.readInFirstLanguage);
     EXPECT_TRUE(caseLog.Has(engine::LogLevel::Error,
-                            "Parser: refused " + c.refused + ": not a safe file name"))
-        << c.refused;
+                            "Parser: refused " + c.refused + ": not a safe file name"));
+    if (!c.readInFirstLanguage) {
+      EXPECT_NE(Parser::sceneProblem.find("refused"), std::string::npos);
+    }
   }
 }
 
