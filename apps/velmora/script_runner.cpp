@@ -1,5 +1,6 @@
 #include "apps/velmora/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -135,12 +136,24 @@ bool ScriptRunner::Command(std::string_view line) {
   if (rest.empty() || rest.front() == '#') return true;
   const std::string_view command = NextWord(rest);
 
-  if (command == "wait" || command == "frames") {
-    double n = 0;
-    if (!ParseNumber(rest, n))
-      return Fail(std::string(command) + " needs a number, not '" + std::string(rest) + "'");
-    Frames(command == "wait" ? static_cast<long long>(std::ceil(n / kFrameSeconds - 1e-6))
-                             : static_cast<long long>(n));
+  // Commands that take nothing refuse what follows them rather than ignore it.
+  static constexpr std::string_view kBare[] = {"back", "screen", "log"};
+  if (std::find(std::begin(kBare), std::end(kBare), command) != std::end(kBare) && !rest.empty())
+    return Fail(std::string(command) + " takes nothing after it, not '" + std::string(rest) + "'");
+
+  if (command == "wait") {
+    double seconds = 0;
+    if (!ParseNumber(rest, seconds))
+      return Fail("wait needs a number, not '" + std::string(rest) + "'");
+    Frames(static_cast<long long>(std::ceil(seconds / kFrameSeconds - 1e-6)));
+    return true;
+  }
+  if (command == "frames") {
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size() || n < 0)
+      return Fail("frames needs a whole number, not '" + std::string(rest) + "'");
+    Frames(n);
     return true;
   }
   if (command == "tap") {
@@ -164,14 +177,16 @@ bool ScriptRunner::Command(std::string_view line) {
   if (command == "tilt") {
     double v[3] = {0, 0, -1};
     int n = 0;
-    for (std::string_view word = NextWord(rest); !word.empty() && n < 3; word = NextWord(rest)) {
+    for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
+      if (n == 3) return Fail("tilt needs X Y [Z], not more");
       const std::string text(word);
       char* end = nullptr;
       v[n] = std::strtod(text.c_str(), &end);
-      if (end != text.c_str() + text.size()) return Fail("tilt needs numbers, not '" + text + "'");
+      if (end != text.c_str() + text.size() || !std::isfinite(v[n]))
+        return Fail("tilt needs numbers, not '" + text + "'");
       ++n;
     }
-    if (n < 2 || !rest.empty()) return Fail("tilt needs X Y [Z]");
+    if (n < 2) return Fail("tilt needs X Y [Z]");
     rt_.accelerometer().SetAcceleration(
         {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])});
     return true;
@@ -193,6 +208,8 @@ bool ScriptRunner::Command(std::string_view line) {
     return true;
   }
   if (command == "pref") {
+    if (rest.empty() || rest.find_first_of(" \t") != std::string_view::npos)
+      return Fail("pref needs one KEY, not '" + std::string(rest) + "'");
     const auto& values = rt_.prefs().values();
     const auto it = values.find(rest);
     if (it == values.end())

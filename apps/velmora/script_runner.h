@@ -4,7 +4,7 @@
 // through it. Commands (blank lines and lines starting with "#" are skipped):
 //
 //   wait SECONDS        run frames until SECONDS of game time have passed
-//   frames N            run N frames
+//   frames N            run N frames (a whole number)
 //   tap PATH            press the button of the active object at PATH as a tap
 //   try-tap PATH        the same, but a refused tap is no failure: prints
 //                       "tapped" or "refused: REASON"

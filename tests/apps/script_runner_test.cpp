@@ -71,7 +71,7 @@ TEST_F(ScriptRunnerTest, UntilFailsAfterItsTimeout) {
   EXPECT_NEAR(rt->time(), 1.0, 0.02);
 }
 
-TEST_F(ScriptRunnerTest, TapRefusalsSayWhy) {
+TEST_F(ScriptRunnerTest, RefusalsSayWhyAndDoNothingElse) {
   const std::pair<const char*, const char*> cases[] = {
       {"tap Canvas/Missing", "no object at Canvas/Missing"},
       {"tap Canvas/Hidden", "object is inactive: Canvas/Hidden"},
@@ -80,12 +80,22 @@ TEST_F(ScriptRunnerTest, TapRefusalsSayWhy) {
       {"tap Canvas/Label", "no button on Canvas/Label"},
       {"jump", "unknown command 'jump'"},
       {"wait soon", "wait needs a number"},
+      {"frames 1.5", "frames needs a whole number, not '1.5'"},
+      {"frames -2", "frames needs a whole number"},
+      {"tilt 1 2 3 4", "tilt needs X Y [Z], not more"},
+      {"tilt 1 nan", "tilt needs numbers, not 'nan'"},
+      {"back twice", "back takes nothing after it, not 'twice'"},
+      {"screen Menu", "screen takes nothing after it"},
+      {"pref my name", "pref needs one KEY, not 'my name'"},
   };
   for (const auto& [command, reason] : cases) {
+    SCOPED_TRACE(command);
     out.str("");
-    EXPECT_FALSE(runner.Execute(command)) << command;
-    EXPECT_NE(out.str().find(reason), std::string::npos) << command << " -> " << out.str();
+    EXPECT_FALSE(runner.Execute(command));
+    EXPECT_NE(out.str().find(reason), std::string::npos) << out.str();
   }
+  EXPECT_EQ(rt->frameCount(), 0u) << "no refused command ran a frame";
+  EXPECT_EQ(rt->accelerometer().acceleration(), (engine::Vec3{0, 0, -1}));
 }
 
 TEST_F(ScriptRunnerTest, TryTapReportsARefusalWithoutFailing) {
