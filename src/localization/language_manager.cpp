@@ -22,12 +22,19 @@ const std::string LanguageManager::badLanguages2 = "_ko";
 namespace {
 
 // All text inside an element, nested elements included, in document order.
-void AppendText(const pugi::xml_node& node, std::string& out) {
-  for (const pugi::xml_node& child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-      out += child.value();
-    else if (child.type() == pugi::node_element)
-      AppendText(child, out);
+// Walked with the tree's own links rather than by recursion, so however
+// deeply an entry nests it cannot exhaust the stack.
+void AppendText(const pugi::xml_node& entry, std::string& out) {
+  pugi::xml_node node = entry.first_child();
+  while (node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
+    if (node.type() == pugi::node_element && node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != entry && !node.next_sibling()) node = node.parent();
+    if (node == entry) break;
+    node = node.next_sibling();
   }
 }
 

@@ -55,6 +55,25 @@ TEST_F(LanguageManagerTest, EntriesAreReadByPosition) {
   EXPECT_EQ(L::noVideoAvailable, "No Video Available!");
 }
 
+TEST_F(LanguageManagerTest, ADeeplyNestedEntryIsGatheredWithoutExhaustingTheStack) {
+  constexpr int kDepth = 300000;
+  std::string nested;
+  nested.reserve(kDepth * 7 + 64);
+  for (int i = 0; i < kDepth; ++i) nested += "<i>";
+  nested += "Cha";
+  for (int i = 0; i < kDepth; ++i) nested += i == kDepth / 2 ? "</i>pi" : "</i>";
+  nested += "tre";
+  auto texts = Numbered("fr");
+  texts[12] = nested;
+  WriteTable("_fr", Table(texts));
+  engine::LogCapture log;
+  L::chosenLanguage = "_fr";
+  L::RefreshTexts();
+  EXPECT_EQ(log.ErrorCount(), 0);
+  EXPECT_EQ(L::chapter, "Chapitre") << "text before, between and after the nesting, in order";
+  EXPECT_EQ(L::toBeContinue, "fr 13");
+}
+
 TEST_F(LanguageManagerTest, AShortTableAppliesWhatItHasAndLogs) {
   WriteTable("_fr", Table(Numbered("fr", 30)));
   engine::LogCapture log;
