@@ -165,7 +165,8 @@ void SoundManager::PlayEffect(std::string_view child) {
 }
 
 void SoundManager::StopEffect(std::string_view child) {
-  if (!soundOn) return;
+  // Stops apply whether sound is on or off: an effect started before the
+  // player switched sound off must still end.
   if (engine::AudioSource* source = EffectSource(child)) source->Stop();
 }
 

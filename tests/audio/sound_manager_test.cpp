@@ -179,8 +179,9 @@ TEST_F(SoundManagerTest, SoundOffRefusesEffectsAndSilencesMusicUntilSoundOn) {
   EXPECT_EQ(rt.prefs().GetInt("SoundOn", -1), 0);
   EXPECT_FALSE(manager->oneSnapshotAudio->enabled());
   EXPECT_FALSE(Current()->isPlaying());
-  SoundManager::SoundStopAction("Owl");  // ignored while sound is off
-  EXPECT_TRUE(Effect("Owl")->isPlaying());
+  EXPECT_TRUE(Effect("Owl")->isPlaying()) << "switching off starts no stop of its own";
+  SoundManager::SoundStopAction("Owl");
+  EXPECT_FALSE(Effect("Owl")->isPlaying()) << "a stop applies while sound is off";
   SoundManager::SoundAction("Kiss");
   EXPECT_FALSE(Effect("Kiss")->isPlaying());
   // Music chosen while off goes onto the channel without playing.
@@ -236,6 +237,13 @@ TEST_F(SoundManagerTest, EachScreenLoadStopsTheRingingEffectsAndKeepsTheMusic) {
   EXPECT_TRUE(Effect("Bark")->isPlaying());
   EXPECT_TRUE(Current()->isPlaying());
   EXPECT_EQ(Current()->playCount(), starts);
+
+  // A ringing effect started before sound was switched off still ends with the screen.
+  SoundManager::SoundAction("Phone");
+  SoundManager::SoundOff();
+  rt->LoadScreen("Gameplay");
+  rt.Frames(1);
+  EXPECT_FALSE(Effect("Phone")->isPlaying());
 }
 
 TEST_F(SoundManagerTest, OperationsByMessage) {
