@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -58,6 +59,15 @@ struct Reading {
   std::string fault;
 };
 
+// The text without the blanks an editor may leave around it (the index is
+// read the same way by ParseInteger).
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 Reading Read(const pugi::xml_document& doc) {
   Reading r;
   const pugi::xml_node root = doc.child("OutfitInformation");
@@ -68,7 +78,7 @@ Reading Read(const pugi::xml_document& doc) {
   int parts = 0;
   for (const pugi::xml_node part : root.child("Outfit").children("OutfitPart")) {
     const auto index = ParseInteger(part.child_value("Index"));
-    const auto color = ParseHtmlColor(part.child_value("Color"));
+    const auto color = ParseHtmlColor(Trimmed(part.child_value("Color")));
     if (!index || !color) {
       r.fault = "part " + std::to_string(parts) + " has a bad <Index> \"" +
                 part.child_value("Index") + "\" or <Color> \"" + part.child_value("Color") + "\"";

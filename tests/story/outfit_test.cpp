@@ -182,6 +182,19 @@ TEST_F(OutfitTest, SavingOverADamagedFileKeepsItAsideAndSaves) {
   EXPECT_EQ(loaded.indexes, cd.indexes);
 }
 
+TEST_F(OutfitTest, BlanksAroundTheSavedValuesAreNoDamage) {
+  const std::string five = Part(" 2 ", "\n      #FF0000  \n    ");
+  WriteFile(Outfit("0", {five, five, five, five, five}));
+  const ClothesData cd = Parser::LoadClothes();
+  EXPECT_EQ(cd.indexes, (std::vector<int>{2, 2, 2, 2, 2}));
+  ASSERT_EQ(cd.colors.size(), 5u);
+  EXPECT_EQ(cd.colors[4].r, 1.0f);
+  EXPECT_EQ(cd.colors[4].g, 0.0f);
+  EXPECT_EQ(cd.outfitOption, 0) << "not reset to the default outfit";
+  EXPECT_EQ(log.ErrorCount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(damaged()));
+}
+
 TEST_F(OutfitTest, ExtraPartsAreReadInOrder) {
   const std::string five = Part("0", "#FFFFFF");
   WriteFile(Outfit("1", {five, five, five, five, five, Part("9", "#000000")}));
