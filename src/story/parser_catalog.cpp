@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -50,15 +51,22 @@ class Faults {
     return message;
   }
 
+  // Found among the line starts, which are listed in one pass over the
+  // text at the first fault: a file with many faults costs no more.
   int LineOf(const pugi::xml_node& node) const {
-    const auto offset =
-        std::min<std::size_t>(static_cast<std::size_t>(node.offset_debug()), text_->size());
-    return 1 + static_cast<int>(std::count(
-                   text_->begin(), text_->begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    if (lineStarts_.empty()) {
+      lineStarts_.push_back(0);
+      for (std::size_t i = text_->find('\n'); i != std::string::npos; i = text_->find('\n', i + 1))
+        lineStarts_.push_back(i + 1);
+    }
+    const auto offset = static_cast<std::size_t>(node.offset_debug());
+    return static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) -
+                            lineStarts_.begin());
   }
 
   std::string file_;
   const std::string* text_ = nullptr;
+  mutable std::vector<std::size_t> lineStarts_;
 };
 
 const char* Require(const pugi::xml_node& node, const char* name, const Faults& faults) {

@@ -169,6 +169,24 @@ TEST_F(CatalogTest, ARepeatedIdIsReportedAndTheRestIsStillRead) {
   EXPECT_NE(book.GetAvatarEarringType("0"), nullptr);
 }
 
+TEST_F(CatalogTest, FaultsNameTheirLinesInWhateverOrderTheSectionsAreRead) {
+  // Hair accessories come after the colours in reading order, not in the file.
+  Read(
+      "<hairAccessories><accessories id=\"0\"/></hairAccessories>\n"
+      "\n"
+      "<colorSkin>\n"
+      "  <color id=\"0\"/>\n"
+      "</colorSkin>\n"
+      "<colorEye><color id=\"0\"/><color id=\"1\"/>\n<color id=\"2\"/></colorEye>");
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 5u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find("(<color id=\"0\"> at line 6)"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("(<color id=\"0\"> at line 8)"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("(<color id=\"1\"> at line 8)"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find("(<color id=\"2\"> at line 9)"), std::string::npos) << lines[3];
+  EXPECT_NE(lines[4].find("(<accessories id=\"0\"> at line 3)"), std::string::npos) << lines[4];
+}
+
 TEST_F(CatalogTest, FaultyEntriesAreReportedAndSkipped) {
   struct Case {
     const char* section;
