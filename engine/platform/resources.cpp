@@ -63,17 +63,42 @@ bool Resources::CheckPath(std::string_view path) const {
   return false;
 }
 
+bool Resources::InsideRoot(const std::filesystem::path& file) const {
+  std::error_code ec;
+  if (realRoot_.empty()) {
+    realRoot_ = std::filesystem::canonical(root_, ec);
+    if (ec) realRoot_.clear();
+  }
+  const std::filesystem::path real = std::filesystem::canonical(file, ec);
+  if (ec || realRoot_.empty()) return false;
+  const auto [rootEnd, fileAt] =
+      std::mismatch(realRoot_.begin(), realRoot_.end(), real.begin(), real.end());
+  (void)fileAt;
+  return rootEnd == realRoot_.end();
+}
+
+bool Resources::CheckInside(const std::filesystem::path& file) const {
+  if (InsideRoot(file)) return true;
+  LogError("Resource refused, a link leads outside the content root: \"" + file.string() + "\"");
+  return false;
+}
+
 std::optional<std::filesystem::path> Resources::Resolve(
     std::string_view path, const std::vector<std::string>& extensions) const {
   if (!CheckPath(path)) return std::nullopt;
   const std::filesystem::path base = root_ / std::filesystem::path(std::string(path));
+  std::optional<std::filesystem::path> found;
   for (const std::string& ext : extensions) {
     std::filesystem::path candidate = base;
     candidate += ext;
-    if (IsRegularFile(candidate)) return candidate;
+    if (IsRegularFile(candidate)) {
+      found = std::move(candidate);
+      break;
+    }
   }
-  if (base.has_extension() && IsRegularFile(base)) return base;
-  return std::nullopt;
+  if (!found && base.has_extension() && IsRegularFile(base)) found = base;
+  if (found && !CheckInside(*found)) return std::nullopt;
+  return found;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
@@ -94,8 +119,10 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
   if (!CheckPath(folder)) return out;
   std::error_code ec;
   const std::filesystem::path dir = root_ / std::filesystem::path(std::string(folder));
+  if (!std::filesystem::is_directory(dir, ec) || !CheckInside(dir)) return out;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
+    if (it->is_symlink(ec) && !CheckInside(it->path())) continue;
     out.push_back(std::string(folder) + "/" + it->path().stem().string());
   }
   std::sort(out.begin(), out.end());

@@ -2,8 +2,9 @@
 // Resources by path below the content root ("Velmora/XML/StoryBook").
 // A path without an extension finds its ".xml" or ".txt" file (in that
 // order). A path that could leave the content root (absolute, "..", a
-// backslash, an empty segment) is refused with an error log line and
-// treated as missing.
+// backslash, an empty segment), or a symbolic link below the root that
+// leads outside it, is refused with an error log line and treated as
+// missing; links that stay inside the root are followed.
 
 #include <filesystem>
 #include <optional>
@@ -50,7 +51,11 @@ class Resources {
 
  private:
   bool CheckPath(std::string_view path) const;
+  // Whether `file` (which exists) is inside the root once every link is resolved.
+  bool InsideRoot(const std::filesystem::path& file) const;
+  bool CheckInside(const std::filesystem::path& file) const;
   std::filesystem::path root_;
+  mutable std::filesystem::path realRoot_;  // the root with its links resolved, once known
   mutable AssetCache cache_;
 };
 

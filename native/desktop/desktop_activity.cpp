@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -136,19 +137,73 @@ void DesktopActivity::StartAction(std::span<const engine::NativeArg> args) {
 
 // ---- Pictures ------------------------------------------------------------------------
 
+namespace {
+
+bool HasControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// A name for the log: control characters shown as "?".
+std::string Printable(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(),
+      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+  return text;
+}
+
+bool IsLink(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::symlink;
+}
+
+bool IsPngName(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".png";
+}
+
+// Whether `inner` names a place inside `folder` once every link is resolved.
+bool Inside(const std::filesystem::path& inner, const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto realInner = std::filesystem::canonical(inner, ec);
+  if (ec) return false;
+  const auto realFolder = std::filesystem::canonical(folder, ec);
+  if (ec) return false;
+  const auto [folderEnd, at] =
+      std::mismatch(realFolder.begin(), realFolder.end(), realInner.begin(), realInner.end());
+  (void)at;
+  return folderEnd == realFolder.end();
+}
+
+}  // namespace
+
 void DesktopActivity::SaveToSD(std::span<const engine::NativeArg> args) {
   const std::filesystem::path source = Str(args, 0);
   const std::string& album = Str(args, 1);
   const std::string file = source.filename().string();
-  if (!engine::Resources::IsSafeName(album)) Fail("refused album name \"" + album + "\"");
-  if (!engine::Resources::IsSafeName(file)) Fail("refused picture name \"" + file + "\"");
+  if (!engine::Resources::IsSafeName(album) || HasControlCharacter(album))
+    Fail("refused album name \"" + Printable(album) + "\"");
+  if (!engine::Resources::IsSafeName(file) || HasControlCharacter(file))
+    Fail("refused picture name \"" + Printable(file) + "\"");
+  // Only a picture the game itself wrote: a PNG file in the data folder,
+  // reached without any link.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(source, ec)) Fail("no picture at " + source.string());
+  if (!std::filesystem::is_regular_file(source, ec) || IsLink(source) || !IsPngName(source) ||
+      !Inside(source.parent_path(), runtime_.dataFolder()))
+    Fail("refused " + Printable(source.string()) +
+         ": only pictures the game wrote in its data folder go to the gallery");
   const std::filesystem::path folder = galleryFolder() / album;
+  if (IsLink(galleryFolder()) || IsLink(folder))
+    Fail("refused album \"" + album + "\": the gallery folder is a link");
   if (!engine::EnsureFolder(folder)) Fail("no gallery folder " + folder.string());
-  std::filesystem::copy_file(source, folder / file,
-                             std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) Fail("could not copy " + source.string() + " to the gallery: " + ec.message());
+  std::ifstream in(source, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in) Fail("could not read " + source.string());
+  if (!engine::WriteFileAtomically(folder / file, bytes.str()))
+    Fail("could not copy " + source.string() + " to the gallery");
   engine::Log("DesktopActivity: saved " + file + " to " + folder.string());
 }
 

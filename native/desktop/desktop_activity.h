@@ -13,7 +13,10 @@
 //   "startAction"(action)             "reward": a simulated rewarded video;
 //                                     after 2 s of game time, RewardFinished "1"
 //                                     (RewardFailed while rewardedVideoFails)
-//   "SaveToSD"(file, album)           the picture copied to Gallery/<album>/
+//   "SaveToSD"(file, album)           the picture copied to Gallery/<album>/ (only a
+//                                     PNG the game wrote in the data folder, reached
+//                                     without links; no links or control characters
+//                                     in the album)
 //   "ShareToAll"(file, link)          logged
 //   "enableAds"(s), "LoadFbVideo"(), "getNativeId"()   logged only
 //

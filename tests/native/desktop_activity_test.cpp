@@ -136,8 +136,9 @@ TEST_F(Desktop, RewardedVideoGrantsTheRewardAfterTwoSecondsOfGameTime) {
 }
 
 TEST_F(Desktop, GalleryCopiesPicturesAndRefusesNamesThatLeaveIt) {
-  testing_support::TempFolder pictures;
-  const fs::path picture = pictures.Write("OutfitCapture/42.png", "PNG");
+  const fs::path picture = rt.data() / "OutfitCapture" / "42.png";
+  fs::create_directories(picture.parent_path());
+  std::ofstream(picture, std::ios::binary) << "PNG";
 
   EXPECT_TRUE(AndroidExtension::CallMethod("SaveToSD", picture.string(), "Velmora"));
   EXPECT_EQ(ReadAll(rt.data() / "Gallery" / "Velmora" / "42.png"), "PNG");
@@ -149,8 +150,10 @@ TEST_F(Desktop, GalleryCopiesPicturesAndRefusesNamesThatLeaveIt) {
       {picture.string(), "a/b"},
       {picture.string(), ""},
       {picture.string(), ".."},
-      {pictures.path().string() + "/", "Velmora"},
-      {(pictures.path() / "missing.png").string(), "Velmora"},
+      {picture.string(), "Vel\nmora"},
+      {picture.string(), "Vel\x1b[2Jmora"},
+      {(rt.data() / "OutfitCapture").string() + "/", "Velmora"},
+      {(rt.data() / "OutfitCapture" / "missing.png").string(), "Velmora"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.file + " | " + c.album);
@@ -158,6 +161,39 @@ TEST_F(Desktop, GalleryCopiesPicturesAndRefusesNamesThatLeaveIt) {
   }
   EXPECT_FALSE(fs::exists(rt.data() / "Outside"));
   EXPECT_EQ(activity->openHandles(), 0);
+}
+
+TEST_F(Desktop, GalleryTakesOnlyPicturesTheGameWroteAndFollowsNoLinks) {
+  testing_support::TempFolder elsewhere;
+  const fs::path system = elsewhere.Write("passwd.png", "not the game's");
+  const fs::path textFile = rt.data() / "Clothes.xml";
+  std::ofstream(textFile) << "<OutfitInformation/>";
+  fs::create_symlink(system, rt.data() / "linked.png");
+  fs::create_directories(rt.data() / "OutfitCapture");
+  const fs::path picture = rt.data() / "OutfitCapture" / "7.png";
+  std::ofstream(picture, std::ios::binary) << "PNG";
+  fs::create_directories(rt.data() / "Gallery");
+  fs::create_symlink(elsewhere.path(), rt.data() / "Gallery" / "Linked");
+
+  const struct {
+    std::string file, album, why;
+  } refused[] = {
+      {system.string(), "Velmora", "outside the data folder"},
+      {"/etc/hostname", "Velmora", "a system file"},
+      {(rt.data() / "linked.png").string(), "Velmora", "a link out of the data folder"},
+      {textFile.string(), "Velmora", "not a picture"},
+      {(rt.data() / "OutfitCapture/../.." / elsewhere.path().filename() / "passwd.png").string(),
+       "Velmora", "a way out through the parent"},
+      {picture.string(), "Linked", "an album that is a link"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.why);
+    log.Clear();
+    EXPECT_FALSE(AndroidExtension::CallMethod("SaveToSD", c.file, c.album));
+    EXPECT_TRUE(log.Contains("DesktopActivity: refused")) << ::testing::PrintToString(log.Lines());
+  }
+  EXPECT_FALSE(fs::exists(rt.data() / "Gallery" / "Velmora"));
+  EXPECT_FALSE(fs::exists(elsewhere.path() / "7.png")) << "nothing written through the link";
 }
 
 }  // namespace

@@ -45,6 +45,27 @@ TEST(Resources, PathsThatLeaveTheRootAreRefusedAndLogged) {
   EXPECT_FALSE(Resources::IsSafeName(""));
 }
 
+TEST(Resources, LinksThatLeaveTheRootAreRefusedAndLinksInsideItAreFollowed) {
+  TempFolder root, outside;
+  root.Write("content/Velmora/XML/StoryBook.xml", "<book/>");
+  const auto secret = outside.Write("secret.xml", "<secret/>");
+  outside.Write("more/notes.txt", "private");
+  const auto xml = root.path() / "content/Velmora/XML";
+  std::filesystem::create_symlink(secret, xml / "Leak.xml");
+  std::filesystem::create_symlink(outside.path() / "more", xml / "Elsewhere");
+  std::filesystem::create_symlink(xml / "StoryBook.xml", xml / "Alias.xml");
+  Resources res(root.path() / "content");
+
+  engine::LogCapture log;
+  EXPECT_FALSE(res.LoadText("Velmora/XML/Leak").has_value());
+  EXPECT_FALSE(res.LoadText("Velmora/XML/Elsewhere/notes").has_value());
+  EXPECT_EQ(log.CountContaining("a link leads outside the content root"), 2);
+  EXPECT_EQ(res.LoadText("Velmora/XML/Alias"), "<book/>") << "a link inside the root is followed";
+  EXPECT_EQ(res.List("Velmora/XML"),
+            (std::vector<std::string>{"Velmora/XML/Alias", "Velmora/XML/StoryBook"}));
+  EXPECT_TRUE(res.List("Velmora/XML/Elsewhere").empty());
+}
+
 TEST(Resources, SpriteSheetsNameTheirSpritesAndFallBackToPlaceholders) {
   TempFolder root;
   root.Write(
