@@ -45,13 +45,28 @@ std::vector<NotificationStore::Entry> NotificationStore::Load() const {
     SetAside(file_, "no <notifications> element");
     return out;
   }
+  const std::string name = file_.filename().string();
   for (pugi::xml_node n : root.children("notification")) {
     const auto id = ParseId(n.attribute("id").value());
-    const auto due = ParseUtc(n.attribute("due").value());
-    if (!id || !due) {
-      engine::LogWarning(file_.filename().string() +
-                         ": a reminder without a usable id or due time was dropped");
+    const auto dueSeconds = ParseUtcSeconds(n.attribute("due").value());
+    if (!id || !dueSeconds) {
+      engine::LogWarning(name + ": a reminder without a usable id or due time was dropped");
       continue;
+    }
+    const auto due = ToUtcClock(*dueSeconds);
+    if (!due) {
+      engine::LogWarning(name + ": reminder " + std::to_string(*id) + " is due at " +
+                         n.attribute("due").value() +
+                         ", outside the years the clock can hold; it was dropped");
+      continue;
+    }
+    // One reminder per id: the later entry is the one scheduled last.
+    const auto same =
+        std::find_if(out.begin(), out.end(), [&](const Entry& e) { return e.id == *id; });
+    if (same != out.end()) {
+      engine::LogWarning(name + ": reminder " + std::to_string(*id) +
+                         " appears more than once; the later one is kept");
+      out.erase(same);
     }
     out.push_back({*id, n.text().get(), *due});
   }

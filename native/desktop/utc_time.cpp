@@ -18,7 +18,7 @@ std::string FormatUtc(UtcClock::time_point time) {
   return buf;
 }
 
-std::optional<UtcClock::time_point> ParseUtc(std::string_view text) {
+std::optional<std::chrono::sys_seconds> ParseUtcSeconds(std::string_view text) {
   using namespace std::chrono;
   if (text.size() != 20) return std::nullopt;
   const std::string s(text);
@@ -31,6 +31,21 @@ std::optional<UtcClock::time_point> ParseUtc(std::string_view text) {
                            day{static_cast<unsigned>(d)}};
   if (!ymd.ok() || h > 23 || mi > 59 || se > 59 || h < 0 || mi < 0 || se < 0) return std::nullopt;
   return sys_days{ymd} + hours{h} + minutes{mi} + seconds{se};
+}
+
+std::optional<UtcClock::time_point> ToUtcClock(std::chrono::sys_seconds time) {
+  using namespace std::chrono;
+  // The clock's own range (nanoseconds hold about 1678 to 2262): a time
+  // outside it would wrap round on conversion.
+  constexpr auto kFirst = ceil<seconds>(UtcClock::time_point::min());
+  constexpr auto kLast = floor<seconds>(UtcClock::time_point::max());
+  if (time < kFirst || time > kLast) return std::nullopt;
+  return time_point_cast<UtcClock::duration>(time);
+}
+
+std::optional<UtcClock::time_point> ParseUtc(std::string_view text) {
+  const auto seconds = ParseUtcSeconds(text);
+  return seconds ? ToUtcClock(*seconds) : std::nullopt;
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -435,7 +436,14 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
     ReportError(std::string("chapter name is no integer: \"") + name + "\"", xml);
     return false;
   }
-  const int saved = GlobalVariables::GetChapterStatus(*number - 1);
+  // The saved status sits under the chapter's index, its number less one;
+  // the lowest number has no index to look under.
+  int saved = -1;
+  if (*number == std::numeric_limits<int>::min())
+    engine::LogWarning(std::string("Parser: chapter \"") + name +
+                       "\" has no index below it; its saved status is not read");
+  else
+    saved = GlobalVariables::GetChapterStatus(*number - 1);
   chapter.state = fileState;
   if (saved != -1) {
     if (GlobalEnum::IsMember(static_cast<ChapterStatus>(saved))) {

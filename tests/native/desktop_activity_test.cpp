@@ -104,6 +104,27 @@ TEST_F(Desktop, DamagedReminderFileIsSetAsideAndStartedAfresh) {
   EXPECT_TRUE(log.Contains("set aside as notifications.xml.damaged"));
 }
 
+TEST_F(Desktop, RemindersOutOfTheClocksRangeOrRepeatedAreDroppedWithALogLine) {
+  const fs::path file = rt.data() / "notifications.xml";
+  std::ofstream(file) << R"(<notifications>
+  <notification id="1" due="2300-01-01T00:00:00Z">Far ahead</notification>
+  <notification id="2" due="1600-06-01T00:00:00Z">Long ago</notification>
+  <notification id="3" due="2024-05-01T12:01:00Z">First</notification>
+  <notification id="4" due="2262-04-11T23:47:17Z">Just past the end</notification>
+  <notification id="3" due="2024-05-01T12:05:00Z">Scheduled again</notification>
+</notifications>)";
+  const auto entries = NotificationStore(file).Load();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].id, 3);
+  EXPECT_EQ(entries[0].text, "Scheduled again");
+  EXPECT_EQ(velmora::FormatUtc(entries[0].due), "2024-05-01T12:05:00Z");
+  EXPECT_TRUE(NotificationStore(file).Due(now).empty()) << "nothing far off comes due at once";
+  EXPECT_TRUE(log.Contains("reminder 1 is due at 2300-01-01T00:00:00Z, outside the years"));
+  EXPECT_TRUE(log.Contains("reminder 2 is due at 1600-06-01T00:00:00Z"));
+  EXPECT_TRUE(log.Contains("reminder 4 is due at 2262-04-11T23:47:17Z"));
+  EXPECT_TRUE(log.Contains("reminder 3 appears more than once; the later one is kept"));
+}
+
 TEST_F(Desktop, ActionLoadedAnswerReachesTheGatewayOnTheNextFrame) {
   auto* cms = rt->CreateObject("CorvennaCMS")->AddComponent<CorvennaCMS>();
   engine::GameObject* video = rt->CreateObject("VideoBtn");

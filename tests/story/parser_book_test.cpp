@@ -81,6 +81,20 @@ TEST_F(StoryTest, SavedStatusReplacesTheFileStateExceptForPromotion) {
   EXPECT_EQ(book().listChapter[2].state, ChapterStatus::Promotion);
 }
 
+TEST_F(StoryTest, TheLowestChapterNumberReadsWithoutOverflow) {
+  // Wrapping round, the number less one would read the status saved for
+  // the largest chapter index.
+  runtime.prefs().SetInt("ChapterStatus_2147483647", 0);
+  StoryBook target;
+  Parser::ReadXMLBook(target,
+                      "<b><chapter name='-2147483648' state='Lock'><nameLanguages/>"
+                      "<scene name='scene_1'/></chapter></b>",
+                      "Velmora/XML/StoryBook");
+  ASSERT_EQ(target.listChapter.size(), 1u);
+  EXPECT_EQ(target.listChapter[0].state, ChapterStatus::Lock);
+  EXPECT_TRUE(log.Contains("its saved status is not read"));
+}
+
 struct BadBook {
   std::string name;
   std::string xml;
