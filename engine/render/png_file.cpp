@@ -3,9 +3,21 @@
 #include <png.h>
 
 #include <cstdio>
-#include <system_error>
+#include <string>
+
+#include "engine/platform/data_folder.h"
 
 namespace engine {
+
+namespace {
+
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+void NoFlush(png_structp) {}
+
+}  // namespace
 
 bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::string& why) {
   if (image.width <= 0 || image.height <= 0 ||
@@ -13,18 +25,14 @@ bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::st
     why = "the picture is empty";
     return false;
   }
-  const std::filesystem::path temporary = path.string() + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) {
-    why = "cannot write " + path.string();
-    return false;
-  }
+  // Encoded in memory, then written the way every rewritten file is.
+  std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   volatile bool ok = png && info;  // volatile: libpng reports errors by longjmp
   if (ok && setjmp(png_jmpbuf(png))) ok = false;
   if (ok) {
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, &AppendToString, &NoFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                  static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -35,11 +43,11 @@ bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::st
     png_write_end(png, nullptr);
   }
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-  ok = std::fclose(file) == 0 && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temporary, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temporary, ec);
+  if (!ok) {
+    why = "cannot encode the picture for " + path.string();
+    return false;
+  }
+  if (!WriteFileAtomically(path, bytes)) {
     why = "cannot write " + path.string();
     return false;
   }

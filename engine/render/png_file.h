@@ -18,8 +18,8 @@ struct RgbaImage {
   }
 };
 
-// Writes `image` to `path` through a temporary file renamed into place;
-// false with the reason when it cannot.
+// Writes `image` to `path` atomically (WriteFileAtomically); false with the
+// reason when it cannot.
 bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::string& why);
 // Reads a PNG file into 8-bit RGBA; false with the reason when it cannot.
 bool ReadPng(const std::filesystem::path& path, RgbaImage& image, std::string& why);

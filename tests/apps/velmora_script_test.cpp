@@ -128,6 +128,18 @@ TEST(VelmoraScript, ASceneThatCannotBeReadSendsThePlayerHomeAndKeepsThePlace) {
   EXPECT_EQ(saves.GetInt("currentScene"), 1) << "the place stays on the scene";
 }
 
+TEST(VelmoraScript, AShotIsWrittenAsEverySaveIsAndNotThroughWhatLiesInItsWay) {
+  testing_support::TempFolder data;
+  const auto victim = data.Write("victim.txt", "keep me");
+  std::filesystem::create_symlink(victim, data.path() / "frame.png.tmp");
+  const auto shot = data.path() / "frame.png";
+  const auto script = data.Write("shot.script", "shot " + shot.string() + "\n");
+  const Result r = RunVelmora("script " + script.string() + " " + CommonArgs(data));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(ReadAll(victim), "keep me");
+  EXPECT_EQ(ReadAll(shot).substr(0, 4), "\x89PNG");
+}
+
 // A velmora process fed through a pipe, so that it stays alive (waiting
 // for its next command) until the test closes its input or signals it.
 class RunningVelmora {
