@@ -18,6 +18,9 @@ CONTENT = os.path.join(ROOT, "content", "Velmora")
 import backgrounds  # noqa: E402
 import cast  # noqa: E402
 import heroine  # noqa: E402
+import puppy  # noqa: E402
+import titles  # noqa: E402
+import ui  # noqa: E402
 
 LAYOUT = os.path.join(ROOT, "src", "screens", "doll_layout.inc")
 
@@ -77,7 +80,25 @@ def build():
         for sprite, stem, piece in doll.pieces():
             tex.sprite(doll.sheet, sprite, f"art/{doll.folder}/{stem}.svg", piece.picture())
         layouts.append(doll)
+    for emotion in puppy.EMOTIONS:
+        tex.sprite("actor_puppy", "Puppy_" + emotion, f"art/puppy/{emotion.lower()}.svg", puppy.picture(emotion))
+    tex.picture("Actor_Puppy", "art/puppy/neutral.svg", puppy.picture("Neutral"))
     folders.append(tex)
+
+    prologs = Folder("Prologs", "The chapters' title cards, 1080 x 1920.")
+    for name, (file, make) in titles.PROLOGS.items():
+        prologs.picture(name, f"art/{file}.svg", make())
+    folders.append(prologs)
+
+    face = Folder("UI", "The interface: bubbles, buttons, panels, icons, covers, props.")
+    for name, file, picture in ui.pictures():
+        face.picture(name, f"art/{file}.svg", picture)
+    folders.append(face)
+
+    blog = Folder("BlogTextures", "The blog posts' pictures, 600 x 400.")
+    for i in range(1, ui.BLOG_POSTS + 1):
+        blog.picture(f"Blog_{i}", f"art/blog_{i}.svg", ui.blog(i))
+    folders.append(blog)
     return folders, layouts
 
 
