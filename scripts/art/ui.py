@@ -197,6 +197,8 @@ def icon(kind):
     return p
 
 
+BUTTON_SIZES = [(700, 160), (600, 160), (500, 160), (400, 140), (300, 110), (260, 110), (160, 110), (940, 130)]
+
 ICONS = ["coins", "lock", "sound", "sound_off", "vibration", "vibration_off", "language", "home", "back",
          "blog", "share", "heart"]
 
@@ -405,9 +407,7 @@ def pictures():
            ("Button_Next", "button_next", button(260, 110)), ("Button_Skip", "button_skip", button(260, 110, "secondary")),
            ("Button_Answer", "button_answer", button(940, 130, "answer")),
            ("Button_AnswerQuest", "button_answer_quest", button(940, 130, "quest")),
-           ("Button_Play", "button_play", button(700, 160)), ("Button_Menu", "button_menu", button(500, 160, "secondary")),
-           ("Button_OK", "button_ok", button(400, 140)), ("Button_Small", "button_small", button(300, 110)),
-           ("Button_Corner", "button_corner", button(160, 110, "secondary")),
+           ("Button_Play", "button_play", button(700, 160)),
            ("Panel", "panel", panel(900, 1300)), ("Panel_PopUp", "panel_popup", panel(900, 700)),
            ("InputField", "input_field", input_field()),
            ("Clock", "clock", clock_face()), ("Clock_Hour", "clock_hour", clock_hand(16, 70)),
@@ -416,6 +416,9 @@ def pictures():
            ("Prop_FoundItem", "prop_key", found_item(1)), ("Prop_FoundItem2", "prop_locket", found_item(2)),
            ("Prop_MomentShare", "prop_moment", moment_frame()), ("Prop_Unconscious", "prop_unconscious", unconscious()),
            ("Prop_Ball", "prop_ball", ball()), ("Prop_Boar", "prop_boar", animal("Boar")), ("Prop_Bear", "prop_bear", animal("Bear"))]
+    # Every button of the screens gets the cream button drawn for its size ("Button_<w>x<h>").
+    for w, h in BUTTON_SIZES:
+        out.append((f"Button_{w}x{h}", f"button_{w}x{h}", button(w, h, "secondary")))
     for k in ICONS:
         out.append(("Icon_" + k.title().replace("_", ""), "icon_" + k, icon(k)))
     for c in (1, 2, 3, 4):

@@ -37,6 +37,7 @@
 #include "engine/media/camera.h"
 #include "engine/media/particle_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -161,6 +162,8 @@ GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest,
     engine::Button* button =
         MakeButton(panel, "ButtonAnswer" + std::to_string(i), {0, 60.0f - 150.0f * i}, {940, 130},
                    "Answer" + std::to_string(i), nullptr, {});
+    screens::Dress(button->gameObject()->GetComponent<engine::Image>(),
+                   quest ? "Button_AnswerQuest" : "Button_Answer");
     Ref<GameObject> self = button->gameObject();
     button->onClick.AddListener(
         [ref, self, quest] {
@@ -183,6 +186,7 @@ GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest,
 GameObject* Prop(GameObject* talk, const std::string& name, Vec2 at, Vec2 size) {
   engine::Image* picture = Picture(talk, name, at, size);
   picture->sprite = engine::Sprite::Placeholder(name);
+  screens::Dress(picture, "Prop_" + name);
   GameObject* prop = picture->gameObject();
   prop->AddComponent<engine::Animator>(screens::OneShotController(kPropSeconds, "Hide"));
   prop->AddComponent<screens::StageProp>();
@@ -202,7 +206,9 @@ void BuildStageProps(GameObject* talk) {
   layer.AddTransition("", "Fly").When("Fly");
   layer.AddTransition("", "Catch").When("Catch");
   GameObject* ballObject =
-      Picture(basketball, "Ball", {}, {160, 160}, Color{0.9f, 0.5f, 0.1f, 1})->gameObject();
+      screens::Dress(Picture(basketball, "Ball", {}, {160, 160}, Color{0.9f, 0.5f, 0.1f, 1}),
+                     "Prop_Ball")
+          ->gameObject();
   ballObject->AddComponent<engine::Animator>(ball);
   basketball->SetActive(false);
 
@@ -221,7 +227,9 @@ void BuildStageProps(GameObject* talk) {
   // The mini-game: a tap fires at the animal in play.
   GameObject* game = Rect(talk, "MiniGame", {}, kScreen);
   for (const char* animal : {"Boar", "Bear"}) {
-    GameObject* a = Picture(game, animal, {0, 100}, {600, 450})->gameObject();
+    GameObject* a =
+        screens::Dress(Picture(game, animal, {0, 100}, {600, 450}), std::string("Prop_") + animal)
+            ->gameObject();
     a->AddComponent<engine::Animator>(
         TriggerController(animal, "isKilled", "Idle", "Killed", 0.5f));
   }
@@ -256,6 +264,8 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   // ---- Behind the interface: background, cast, camera, moments ----------------------------
   GameObject* canvasBack = runtime.CreateObject("CanvasBack");
   canvasBack->transform().size = kScreen;
+  // Drawn behind the cast on the stage.
+  canvasBack->AddComponent<engine::Canvas>()->sortingOrder = -1;
   canvasBack->SetTag("Center");
   {
     GameObject* panel = Rect(canvasBack, "Panel", {}, kScreen);
@@ -332,12 +342,14 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
         if (box) box->EndOfLine();
       },
       "TextBox.EndOfLine");
-  MakeButton(
+  engine::Button* next = MakeButton(
       talk, "ButtonNext", {380, -880}, {260, 110}, "Next",
       [box] {
         if (box) box->Next();
       },
       "TextBox.Next");
+  screens::Dress(next->gameObject()->GetComponent<engine::Image>(), "Button_Next");
+  next->gameObject()->Find("Text", true)->GetComponent<engine::Text>()->color = Color::White();
 
   // ---- Navigation
   // ----------------------------------------------------------------------------------

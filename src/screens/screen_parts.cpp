@@ -2,6 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/media/sprite.h"
+#include "engine/platform/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -40,6 +42,23 @@ engine::Image* Picture(GameObject* parent, std::string name, Vec2 at, Vec2 size,
   return image;
 }
 
+engine::SpritePtr InterfaceSprite(std::string_view name) {
+  if (!engine::Runtime::HasCurrent()) return nullptr;
+  const engine::Resources& resources = engine::Runtime::Current().resources();
+  const std::string base = GlobalVariables::projectName + "/UI/" + std::string(name);
+  if (LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage))
+    if (auto mirrored = engine::LoadSprite(resources, base + "_RTL")) return mirrored;
+  return engine::LoadSprite(resources, base);
+}
+
+engine::Image* Dress(engine::Image* image, std::string_view name) {
+  if (auto sprite = InterfaceSprite(name)) {
+    image->sprite = std::move(sprite);
+    image->color = engine::Color::White();
+  }
+  return image;
+}
+
 engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string text,
                     int fontSize) {
   GameObject* o = Rect(parent, std::move(name), at, size);
@@ -55,6 +74,8 @@ engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 s
                            std::string listenerName) {
   engine::Image* background =
       Picture(parent, std::move(name), at, size, engine::Color{0.95f, 0.92f, 0.85f, 1});
+  Dress(background, "Button_" + std::to_string(static_cast<int>(size.x)) + "x" +
+                        std::to_string(static_cast<int>(size.y)));
   GameObject* o = background->gameObject();
   auto* button = o->AddComponent<engine::Button>();
   if (onClick)
@@ -118,7 +139,8 @@ GameObject* NavigationCanvas(engine::Runtime& runtime) {
 
 GameObject* AddTransitionCover(GameObject* canvas) {
   GameObject* panel = canvas->Find("Panel", true);
-  engine::Image* cover = Picture(panel, "TransitionCover", {}, kScreen, engine::Color::Black());
+  engine::Image* cover = Dress(
+      Picture(panel, "TransitionCover", {}, kScreen, engine::Color::Black()), "TransitionCover");
   GameObject* o = cover->gameObject();
   // Open: the stage shows. Closed (the default): the screen is covered; the
   // end of the closing clip completes the navigation's request.

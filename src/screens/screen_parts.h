@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/media/sprite.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +33,17 @@ engine::Image* Picture(engine::GameObject* parent, std::string name, engine::Vec
                        engine::Vec2 size, engine::Color color = engine::Color::White());
 engine::Text* Label(engine::GameObject* parent, std::string name, engine::Vec2 at,
                     engine::Vec2 size, std::string text, int fontSize = 40);
-// A button with a background picture and a child "Text" label (none for an empty label).
+// The interface picture `name` from "Velmora/UI/": its "_RTL" twin when the
+// chosen language is written right to left and the art has one; null when
+// the picture is not shipped.
+engine::SpritePtr InterfaceSprite(std::string_view name);
+// Shows the interface picture `name` on `image` (untinted, so the art's own
+// colours show); the image keeps its plain colour when the picture is not
+// shipped. Answers `image`.
+engine::Image* Dress(engine::Image* image, std::string_view name);
+// A button with a background picture and a child "Text" label (none for an
+// empty label). The picture is the interface's "Button_<w>x<h>" drawn for
+// the button's size when there is one; Dress it to give it another.
 engine::Button* MakeButton(engine::GameObject* parent, std::string name, engine::Vec2 at,
                            engine::Vec2 size, std::string label, std::function<void()> onClick,
                            std::string listenerName);

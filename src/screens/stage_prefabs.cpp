@@ -67,7 +67,9 @@ engine::ControllerPtr BackgroundController() {
 GameObject* TextHolder(GameObject* actor, Vec2 at) {
   GameObject* holder = Rect(actor, "HolderTexBox", at, {900, 360});
   Rect(holder, "PositionTexBox", {}, {860, 320});
-  Picture(holder, "Arrow", {400, -150}, {50, 50}, Color::Black())->gameObject()->SetActive(false);
+  screens::Dress(Picture(holder, "Arrow", {400, -150}, {50, 50}, Color::Black()), "Arrow_Next")
+      ->gameObject()
+      ->SetActive(false);
   return holder;
 }
 
@@ -92,10 +94,12 @@ void AddClock(GameObject* actor) {
   grow.look = engine::OpenCloseLook::Grow();
   screens::AddPanelAnimator(shadow, engine::MakeOpenCloseController(grow));
   GameObject* clock =
-      Picture(shadow, "Clock", {0, 300}, {240, 240}, Color{0.95f, 0.95f, 0.9f, 1})->gameObject();
+      screens::Dress(Picture(shadow, "Clock", {0, 300}, {240, 240}, Color{0.95f, 0.95f, 0.9f, 1}),
+                     "Clock")
+          ->gameObject();
   screens::AddPanelAnimator(clock, engine::MakeOpenCloseController(grow));
-  Picture(clock, "mala", {}, {16, 70}, Color::Black());
-  Picture(clock, "velika", {}, {10, 100}, Color::Black());
+  screens::Dress(Picture(clock, "mala", {}, {16, 70}, Color::Black()), "Clock_Hour");
+  screens::Dress(Picture(clock, "velika", {}, {10, 100}, Color::Black()), "Clock_Minute");
 }
 
 void AddNameEntry(GameObject* actor) {
@@ -103,7 +107,9 @@ void AddNameEntry(GameObject* actor) {
   auto* namer = entry->AddComponent<SetDogName>();
   engine::Ref<SetDogName> ref = namer;
   GameObject* fieldObject =
-      Picture(entry, "InputField", {0, 60}, {800, 110}, Color::White())->gameObject();
+      screens::Dress(Picture(entry, "InputField", {0, 60}, {800, 110}, Color::White()),
+                     "InputField")
+          ->gameObject();
   auto* field = fieldObject->AddComponent<engine::InputField>();
   field->characterLimit = 16;
   field->textComponent = Label(fieldObject, "Text", {}, {780, 100}, "", 44);
@@ -176,10 +182,15 @@ GameObject* StagePrefabs::BuildCanvasActor(GameObject* parent, const std::string
     AddNameEntry(actor);
     MenuManager::TakeInputOnlyWhenOpen(actor);  // the prompt takes a name only while it shows
   } else if (name == "Actor_News") {
-    Picture(actor, "Paper", {0, 200}, {900, 700}, Color{0.93f, 0.9f, 0.82f, 1});
+    screens::Dress(Picture(actor, "Paper", {0, 200}, {900, 700}, Color{0.93f, 0.9f, 0.82f, 1}),
+                   "Newspaper");
   }
+  // The actor's own picture until a line shows an emotion's; the narrators
+  // and prompts have none.
   if (auto* emotion = actor->Find("emotion", true)->GetComponent<engine::Image>())
-    emotion->sprite = PictureNamed("Texture", name);
+    if (engine::Runtime::HasCurrent())
+      emotion->sprite = engine::LoadSprite(engine::Runtime::Current().resources(),
+                                           GlobalVariables::projectName + "/Texture/" + name);
   return actor;
 }
 
@@ -191,18 +202,28 @@ GameObject* StagePrefabs::BuildActorText(GameObject* parent) {
   screens::AddPanelAnimator(actor, engine::MakeOpenCloseController({0.1f, 0.1f}));
   actor->AddComponent<engine::CanvasGroup>();
   GameObject* plate =
-      Picture(actor, "Name", {-300, -430}, {420, 90}, Color{0.35f, 0.2f, 0.3f, 1})->gameObject();
-  Label(plate, "Text", {}, {400, 80}, "", 40)->color = Color::White();
+      screens::Dress(Picture(actor, "Name", {-300, -430}, {420, 90}, Color{0.35f, 0.2f, 0.3f, 1}),
+                     "NamePlate")
+          ->gameObject();
+  engine::Text* plateName = Label(plate, "Text", {}, {400, 80}, "", 40);
+  plateName->color = Color::White();
+  plateName->alignment = engine::TextAnchor::MiddleCenter;
   GameObject* holder = Rect(actor, "HolderTexBox", {0, -640}, {1000, 380});
-  Picture(holder, "Image", {}, {1000, 380}, Color::White())->gameObject()->SetActive(false);
-  Picture(holder, "Cloud", {}, {1000, 380}, Color{0.92f, 0.94f, 1, 1})
+  screens::Dress(Picture(holder, "Image", {}, {1000, 380}, Color::White()), "Bubble_Speech")
       ->gameObject()
       ->SetActive(false);
-  Picture(holder, "ImageNarator", {}, {1000, 380}, Color{0.98f, 0.95f, 0.85f, 1})
+  screens::Dress(Picture(holder, "Cloud", {}, {1000, 380}, Color{0.92f, 0.94f, 1, 1}),
+                 "Bubble_Thought")
+      ->gameObject()
+      ->SetActive(false);
+  screens::Dress(Picture(holder, "ImageNarator", {}, {1000, 380}, Color{0.98f, 0.95f, 0.85f, 1}),
+                 "Bubble_Narrator")
       ->gameObject()
       ->SetActive(false);
   Rect(holder, "PositionTexBox", {}, {940, 330});
-  Picture(holder, "Arrow", {440, -150}, {50, 50}, Color::Black())->gameObject()->SetActive(false);
+  screens::Dress(Picture(holder, "Arrow", {440, -150}, {50, 50}, Color::Black()), "Arrow_Next")
+      ->gameObject()
+      ->SetActive(false);
   return actor;
 }
 
