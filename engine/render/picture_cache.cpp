@@ -68,7 +68,7 @@ PictureCache::Entry* PictureCache::Load(const std::string& key, SDL_Surface* sur
   Entry& e = entries_[key];
   e.sized = sized;
   e.lastUsed = frame_;
-  const bool opaque = Opaque(surface);
+  const bool opaque = surface && Opaque(surface);
   if (!surface) {
     e.failed = true;
     return &e;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -32,6 +33,13 @@ constexpr Family kFamilies[] = {
 };
 // clang-format on
 constexpr const char* kFallbackKey = "dejavusans";
+
+// Font names already reported as missing: said once per run, whatever
+// drawer meets them.
+bool FirstComplaint(const std::string& key) {
+  static std::set<std::string> said;
+  return said.insert(key).second;
+}
 
 std::string FamilyKey(std::string_view name) {
   std::string key;
@@ -174,14 +182,12 @@ TextDrawer::Face TextDrawer::FaceFor(const std::string& name, FontStyle style, i
   const Family* family = FindFamily(key);
   face.primary = family ? open(*family) : nullptr;
   if (!face.primary) {
-    if (!warned_[key]) {
-      warned_[key] = true;
+    if (FirstComplaint(key)) {
       LogWarning("Text: no font \"" + name + "\" is installed; drawn with DejaVu Sans");
     }
     face.primary = face.fallback;
   }
-  if (!face.fallback && !warned_[kFallbackKey]) {
-    warned_[kFallbackKey] = true;
+  if (!face.fallback && FirstComplaint(kFallbackKey)) {
     LogError("Text: DejaVu Sans is not installed; characters other fonts lack are not drawn");
   }
   return face;
@@ -335,9 +341,8 @@ void TextDrawer::DrawBlock(const Block& block, const PixelRect& rect, TextAnchor
   }
 }
 
-void TextDrawer::Draw(const Text& label, const PixelRect& rect, float pixelsPerUnit, Color tint) {
-  if (!ttfReady_ || label.text.empty() || pixelsPerUnit <= 0) return;
-  const bool rtl = IsRightToLeft(label.text);
+const TextDrawer::Block* TextDrawer::Fit(const Text& label, const PixelRect& rect,
+                                         float pixelsPerUnit, bool rtl) {
   const int maxWidth = std::max(1, static_cast<int>(std::floor(rect.w)));
   auto pixelsOf = [&](int size) {
     return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
@@ -349,7 +354,7 @@ void TextDrawer::Draw(const Text& label, const PixelRect& rect, float pixelsPerU
     while (lo < hi) {
       const int mid = (lo + hi + 1) / 2;
       const Face f = FaceFor(label.font, label.fontStyle, pixelsOf(mid));
-      if (!f.primary) return;
+      if (!f.primary) return nullptr;
       const Block& b = Layout(label.text, f, maxWidth, label.lineSpacing, rtl);
       if (b.height <= rect.h && b.width <= rect.w)
         lo = mid;
@@ -359,9 +364,30 @@ void TextDrawer::Draw(const Text& label, const PixelRect& rect, float pixelsPerU
     size = lo;
   }
   const Face face = FaceFor(label.font, label.fontStyle, pixelsOf(size));
-  if (!face.primary) return;
-  DrawBlock(Layout(label.text, face, maxWidth, label.lineSpacing, rtl), rect, label.alignment, rtl,
-            tint);
+  if (!face.primary) return nullptr;
+  return &Layout(label.text, face, maxWidth, label.lineSpacing, rtl);
+}
+
+void TextDrawer::Draw(const Text& label, const PixelRect& rect, float pixelsPerUnit, Color tint) {
+  if (!ttfReady_ || label.text.empty() || pixelsPerUnit <= 0) return;
+  const bool rtl = IsRightToLeft(label.text);
+  if (const Block* block = Fit(label, rect, pixelsPerUnit, rtl))
+    DrawBlock(*block, rect, label.alignment, rtl, tint);
+}
+
+std::vector<std::string> TextDrawer::Lines(const Text& label, float pixelWidth,
+                                           float pixelsPerUnit) {
+  std::vector<std::string> out;
+  if (!ttfReady_ || label.text.empty() || pixelsPerUnit <= 0) return out;
+  const PixelRect rect{0, 0, pixelWidth, 1e9f};
+  const Block* block = Fit(label, rect, pixelsPerUnit, IsRightToLeft(label.text));
+  if (!block) return out;
+  for (const Line& line : block->lines) {
+    std::string text;
+    for (const Run& r : line.runs) text += r.text;
+    out.push_back(std::move(text));
+  }
+  return out;
 }
 
 void TextDrawer::DrawCaption(std::string_view caption, const PixelRect& rect, float maxPixels,

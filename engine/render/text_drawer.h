@@ -5,7 +5,7 @@
 // regular "Arial", "Noto Sans", "Noto Sans Arabic", "Noto Naskh Arabic";
 // spaces, case and dashes do not matter); a name with no family, or whose
 // files are not installed, is drawn with DejaVu Sans (one log line per
-// name). Characters the chosen font lacks (Noto Sans Arabic has no Latin
+// name and run). Characters the chosen font lacks (Noto Sans Arabic has no Latin
 // letters, "?" or quotes) are drawn with DejaVu Sans, character by
 // character. Bold and italic use the family's files, or a slanted / heavier
 // regular face where it has none.
@@ -52,6 +52,9 @@ class TextDrawer {
   void Draw(const Text& label, const PixelRect& rect, float pixelsPerUnit, Color tint);
   // One centred line of DejaVu Sans at most `maxPixels` high, shrunk to fit.
   void DrawCaption(std::string_view caption, const PixelRect& rect, float maxPixels, Color tint);
+  // The lines `label` is drawn in at `pixelsPerUnit` in a rectangle
+  // `pixelWidth` wide, top to bottom, each in visual order.
+  std::vector<std::string> Lines(const Text& label, float pixelWidth, float pixelsPerUnit);
   // Drops line pictures not drawn for a while.
   void EndFrame();
 
@@ -92,11 +95,12 @@ class TextDrawer {
   void DrawBlock(const Block& block, const PixelRect& rect, TextAnchor anchor, bool rtl,
                  Color tint);
   Picture* LinePicture(TTF_Font* font, const std::string& text);
+  // The block `label` is drawn as (best fit applied); null without fonts.
+  const Block* Fit(const Text& label, const PixelRect& rect, float pixelsPerUnit, bool rtl);
 
   SDL_Renderer* renderer_;
   std::map<std::string, TTF_Font*> fonts_;
   std::map<std::string, std::string> files_;  // file name -> path ("" when missing)
-  std::map<std::string, bool> warned_;
   std::map<std::string, Block> layouts_;
   std::map<std::pair<TTF_Font*, std::string>, Picture> pictures_;
   long long frame_ = 0;

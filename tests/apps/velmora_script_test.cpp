@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/platform/sqlite_preferences.h"
+#include "engine/render/png_file.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -243,6 +245,56 @@ TEST(VelmoraScript, TheLogGoesToTheDataFolderAndNotToTheTerminal) {
   EXPECT_NE(log.find("velmora script starts"), std::string::npos) << log;
   EXPECT_NE(log.find("The game pauses and quits"), std::string::npos)
       << "the end of a script is the application going away: " << log;
+}
+
+TEST(VelmoraScript, EveryShippedScreenIsShotAtTheAskedSize) {
+  for (const char* screen : {"Loading", "MainMenu", "EndMenu", "Gameplay", "EditorCharacter",
+                             "RatingScene", "BlogScene"}) {
+    SCOPED_TRACE(screen);
+    testing_support::TempFolder data;
+    const auto shot = data.path() / "shot.png";
+    const auto script = data.Write("shot.script", "wait 2\nshot " + shot.string() + "\n");
+    const Result r = RunVelmora("script " + script.string() + " --start " + screen +
+                                " --size 270x480 " + CommonArgs(data));
+    ASSERT_EQ(r.status, 0) << r.output;
+    engine::RgbaImage image;
+    std::string why;
+    ASSERT_TRUE(engine::ReadPng(shot, image, why)) << why;
+    EXPECT_EQ(image.width, 270);
+    EXPECT_EQ(image.height, 480);
+    // Not blank: a grid of probes finds more than one colour.
+    std::vector<std::uint32_t> seen;
+    for (int y = 4; y < 480; y += 8)
+      for (int x = 4; x < 270; x += 8) {
+        const auto* p = image.At(x, y);
+        const std::uint32_t c = p[0] << 16 | p[1] << 8 | p[2];
+        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+      }
+    EXPECT_GE(seen.size(), 2u);
+  }
+}
+
+TEST(VelmoraScript, PauseSavesThePlaceAndShotRefusesWhatItCannotWrite) {
+  testing_support::TempFolder data;
+  const auto script = data.Write("pause.script", "until Port\nlog\npause\nlog\npause\n");
+  Result r = RunVelmora("script " + script.string() + " --start Gameplay " + CommonArgs(data));
+  EXPECT_EQ(r.status, 1);
+  const auto saved = r.output.find("- 0- 0 - ");
+  EXPECT_NE(saved, std::string::npos) << "the pause saves the reading position: " << r.output;
+  EXPECT_NE(r.output.find("line 5: pause: the game is paused already", saved), std::string::npos)
+      << r.output;
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"shot picture.jpg", "shot needs a file name ending in .png"},
+      {"shot /nowhere/at/all/x.png", "shot: there is no folder /nowhere/at/all"},
+      {"resume", "resume: the game is not paused"},
+  };
+  for (const auto& [command, reason] : cases) {
+    const auto file = data.Write("bad.script", std::string(command) + "\n");
+    r = RunVelmora("script " + file.string() + " " + CommonArgs(data));
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_NE(r.output.find(reason), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace
