@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
+#include "src/localization/story_text.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
 #include "src/story/read_problems.h"
@@ -14,22 +15,9 @@
 namespace velmora::app {
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-  for (std::size_t pos = text.find(from); pos != std::string::npos;
-       pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
-}
-
 bool IsNarrator(const std::string& actor) { return actor.rfind("Narator", 0) == 0; }
 
 }  // namespace
-
-std::string FillNames(std::string text) {
-  ReplaceAll(text, "****", GlobalVariables::strMyName);
-  ReplaceAll(text, "++++", GlobalVariables::strDogName);
-  ReplaceAll(text, "$$$$", GlobalVariables::strBabyName);
-  return text;
-}
 
 bool TextReader::Run() {
   while (Advance() == Step::Continue) {
@@ -108,7 +96,7 @@ TextReader::Step TextReader::Advance() {
 }
 
 TextReader::Step TextReader::ShowLine(const Line& line) {
-  std::string text = FillNames(line.textLine);
+  std::string text = StoryText::FillNames(line.textLine);
   const std::string name = SpeakerName(line.actor);
   if (!text.empty() && text.front() == '#') {
     while (!text.empty() && text.front() == '#') text.erase(0, 1);
@@ -128,7 +116,8 @@ TextReader::Step TextReader::AskChoice() {
   StoryBook& book = *GlobalVariables::storyBook;
   if (Line* question = book.GetCurrentLine()) {
     const std::string name = SpeakerName(question->actor);
-    out_ << "\n  " << (name.empty() ? "" : name + ": ") << FillNames(question->textLine) << "\n";
+    out_ << "\n  " << (name.empty() ? "" : name + ": ") << StoryText::FillNames(question->textLine)
+         << "\n";
     RunActions(question->actions);
   }
   std::vector<Answer>* answers = book.GetListAnswer();
@@ -137,7 +126,7 @@ TextReader::Step TextReader::AskChoice() {
     return Step::Continue;
   }
   for (std::size_t i = 0; i < answers->size(); ++i)
-    out_ << "    " << (i + 1) << ") " << FillNames((*answers)[i].textAnswer) << "\n";
+    out_ << "    " << (i + 1) << ") " << StoryText::FillNames((*answers)[i].textAnswer) << "\n";
   for (;;) {
     out_ << "  Your answer (1-" << answers->size() << ", q to stop): ";
     out_.flush();
@@ -185,7 +174,7 @@ std::string TextReader::SpeakerName(const std::string& actor) const {
   const ActorData* data = GlobalVariables::storyBook->GetActorData(actor);
   if (!data) return actor;
   const auto name = data->dicNames.find(GeneralGlobalVariables::strMyLanguage);
-  return FillNames(name != data->dicNames.end() ? name->second : actor);
+  return StoryText::FillNames(name != data->dicNames.end() ? name->second : actor);
 }
 
 bool TextReader::WaitForEnter() {

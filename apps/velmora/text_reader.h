@@ -50,7 +50,4 @@ class TextReader {
   bool saveFailed_ = false;
 };
 
-// Replaces the heroine's, the dog's and the baby's name placeholders.
-std::string FillNames(std::string text);
-
 }  // namespace velmora::app

@@ -15,6 +15,7 @@
 #include "src/actors/actor_control.h"
 #include "src/app/menu_manager.h"
 #include "src/localization/language_manager.h"
+#include "src/localization/story_text.h"
 #include "src/localization/text_shaper.h"
 #include "src/playback/story_manager.h"
 #include "src/playback/text_box.h"
@@ -319,7 +320,7 @@ void ActorManager::SetNamePlate(const std::string& name) {
       }
       if (name == "Puppy") shown = GlobalVariables::strDogName;
     }
-    shown = TextBox::ReplaceNames(shown);
+    shown = StoryText::FillNames(shown);
     if (LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage))
       shown = TextShaper::Fix(shown, false, false);
     if (label) label->text = shown;

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "src/actors/actor_manager.h"
 #include "src/app/menu_manager.h"
+#include "src/localization/story_text.h"
 #include "src/playback/action_manager.h"
 #include "src/playback/mini_game_in_scene.h"
 #include "src/playback/moment_holder.h"
@@ -255,11 +256,9 @@ void StoryManager::OpenChoicePanel(bool quest) {
         if (auto* animator = button->GetComponent<engine::Animator>())
           animator->SetTrigger("Normal");
       }
-      // Shaped first, then the names are put in (names stay unshaped on the buttons).
-      const std::string text = TextBox::ReplaceNames(
-          TextBox::ShapeForDisplay(answers[static_cast<std::size_t>(i)].textAnswer),
-          /*dogAndBaby=*/!quest);
-      if (label) label->text = text;
+      // Names go in before the shaping, so a name in Arabic script is shaped with the answer.
+      const std::string& answer = answers[static_cast<std::size_t>(i)].textAnswer;
+      if (label) label->text = StoryText::Prepare(answer, /*dogAndBaby=*/!quest);
     } else {
       button->SetActive(false);
       if (label) label->text = "Answer" + std::to_string(i);
@@ -456,7 +455,7 @@ void StoryManager::ShowChapterName() {
                        " has no title in " + GeneralGlobalVariables::strMyLanguage);
     return;
   }
-  text->text = TextBox::ShapeForDisplay(found->second);  // shaped as the story's lines are
+  text->text = StoryText::ShapeForLanguage(found->second);  // shaped as the story's lines are
 }
 
 void StoryManager::BallAnimation(const std::string& trigger) {

@@ -13,7 +13,7 @@
 #include "src/app/menu_manager.h"
 #include "src/audio/sound_manager.h"
 #include "src/localization/language_manager.h"
-#include "src/localization/text_shaper.h"
+#include "src/localization/story_text.h"
 #include "src/playback/moment_holder.h"
 #include "src/playback/story_manager.h"
 #include "src/state/global_variables.h"
@@ -71,13 +71,6 @@ int UnitsOf(const std::vector<Glyph>& glyphs) {
   return n;
 }
 
-void ReplaceAll(std::string& text, std::string_view what, const std::string& with) {
-  if (what.empty()) return;
-  for (std::size_t at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-}
-
 bool StartsWithHash(const std::string& text) { return !text.empty() && text.front() == '#'; }
 
 bool IsNamingPrompt(const std::string& actor) { return actor == "DogName" || actor == "BabyName"; }
@@ -101,15 +94,6 @@ bool TextBox::IsRightToLeft() {
 }
 
 int TextBox::LineLimit() { return IsRightToLeft() ? 42 : 37; }
-
-std::string TextBox::ReplaceNames(std::string text, bool dogAndBaby) {
-  ReplaceAll(text, "****", GlobalVariables::strMyName);
-  if (dogAndBaby) {
-    ReplaceAll(text, "++++", GlobalVariables::strDogName);
-    ReplaceAll(text, "$$$$", GlobalVariables::strBabyName);
-  }
-  return text;
-}
 
 std::string TextBox::StripThoughtMarks(const std::string& text) {
   const std::vector<Glyph> glyphs = Glyphs(text);
@@ -144,15 +128,9 @@ std::string TextBox::WrapLine(const std::string& text, int limit) {
 
 std::string TextBox::FormatLine(const std::string& strLine) const {
   const int limit = LineLimit();
-  std::string text = ReplaceNames(strLine);
+  std::string text = StoryText::FillNames(strLine);
   if (Utf16Length(text) > limit) text = WrapLine(text, limit);
-  return ShapeForDisplay(std::move(text));
-}
-
-std::string TextBox::ShapeForDisplay(std::string text) {
-  if (!IsRightToLeft()) return text;
-  GlobalVariables::SetTackaForArabian(text);
-  return TextShaper::Fix(text, /*keepVowelMarks=*/false, /*useIndicDigits=*/false);
+  return StoryText::ShapeForLanguage(std::move(text));
 }
 
 // ---- Creation ----------------------------------------------------------------------

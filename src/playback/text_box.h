@@ -100,12 +100,6 @@ class TextBox : public engine::Component {
   // The wrap step alone: words split at every single space; a line feed
   // goes before the word that does not fit (`limit` in UTF-16 code units).
   static std::string WrapLine(const std::string& text, int limit);
-  // For "_ar" and "_ir": the dots prepared (SetTackaForArabian) and the text
-  // shaped for a left-to-right renderer, without vowel marks or native
-  // digits, as every shown line is; other languages: `text` as it is.
-  static std::string ShapeForDisplay(std::string text);
-  // "****", "++++" and "$$$$" by the heroine's, the dog's and the baby's names.
-  static std::string ReplaceNames(std::string text, bool dogAndBaby = true);
   // Drops the first and the last character (code points) of a thought.
   static std::string StripThoughtMarks(const std::string& text);
   // UTF-16 code units of a UTF-8 text.

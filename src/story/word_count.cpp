@@ -10,68 +10,14 @@
 #include <iterator>
 #include <string>
 
+#include "src/story/placeholders.h"
+
 namespace velmora {
 namespace {
 
-// A text to find, searched by one of its characters (the rarest one, so
-// that memchr skips most of a line).
-struct Pattern {
-  std::string_view text;
-  std::size_t key;
-};
-
-// Start of the leftmost occurrence of `p` at or after `from`, or npos.
-std::size_t Find(const std::string& s, const Pattern& p, std::size_t from) {
-  const std::size_t m = p.text.size();
-  const char keyChar = p.text[p.key];
-  const char* data = s.data();
-  std::size_t at = from + p.key;
-  while (at < s.size()) {
-    std::size_t keyAt;
-    if (keyChar == ' ') {
-      // Spaces are frequent: a plain loop beats a library call per space.
-      keyAt = at;
-      while (keyAt < s.size() && data[keyAt] != ' ') ++keyAt;
-      if (keyAt == s.size()) return std::string::npos;
-    } else {
-      const void* hit = std::memchr(data + at, keyChar, s.size() - at);
-      if (hit == nullptr) return std::string::npos;
-      keyAt = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    }
-    const std::size_t start = keyAt - p.key;
-    if (start + m <= s.size()) {
-      std::size_t k = 0;
-      while (k < m && data[start + k] == p.text[k]) ++k;
-      if (k == m) return start;
-    }
-    at = keyAt + 1;
-  }
-  return std::string::npos;
-}
-
-// Replaces every non-overlapping occurrence of `from`, left to right, in
-// place (`to` is never longer than `from`); true when anything changed.
-bool ReplaceAll(std::string& s, const Pattern& from, std::string_view to) {
-  std::size_t pos = Find(s, from, 0);
-  if (pos == std::string::npos) return false;
-  std::size_t write = pos;
-  std::size_t read = pos;
-  while (pos != std::string::npos) {
-    std::memmove(s.data() + write, s.data() + read, pos - read);
-    write += pos - read;
-    std::memcpy(s.data() + write, to.data(), to.size());
-    write += to.size();
-    read = pos + from.text.size();
-    pos = Find(s, from, read);
-  }
-  std::memmove(s.data() + write, s.data() + read, s.size() - read);
-  s.resize(write + s.size() - read);
-  return true;
-}
-
 // Three cast names that do not count as words of a line.
-constexpr Pattern kUncountedPossessives[] = {{" Theo's", 1}, {" Felix's", 1}, {" Ines's", 1}};
-constexpr Pattern kUncountedPlain[] = {{" Theo", 1}, {" Felix", 1}, {" Ines", 1}};
+constexpr std::string_view kUncountedPossessives[] = {" Theo's", " Felix's", " Ines's"};
+constexpr std::string_view kUncountedPlain[] = {" Theo", " Felix", " Ines"};
 
 // Whether `c` occurs in `text` followed by `next`.
 bool HasPair(std::string_view text, char c, char next) {
@@ -254,7 +200,7 @@ int CountStoryWords(std::string_view text) {
       if (next == 'T' || next == 'F' || next == 'I') {
         const std::string_view after(data + end + 1, n - end - 1);
         for (std::size_t k = 0; k < std::size(kUncountedPlain); ++k) {
-          names[k] = names[k] || after.starts_with(kUncountedPlain[k].text.substr(1));
+          names[k] = names[k] || after.starts_with(kUncountedPlain[k].substr(1));
         }
       }
     }
@@ -281,20 +227,20 @@ int CountStoryWords(std::string_view text) {
     return kept;  // the later steps have nothing to act on
   }
   bool removed = false;
-  if (spaceDash) removed |= ReplaceAll(s, {" -", 1}, "");
+  if (spaceDash) removed |= ReplaceAll(s, " -", "");
   if (dots || removed) {
-    removed |= ReplaceAll(s, {"... ", 0}, "");
-    removed |= ReplaceAll(s, {" ...", 1}, "");
+    removed |= ReplaceAll(s, "... ", "");
+    removed |= ReplaceAll(s, " ...", "");
   }
   if (stars || removed) {
-    removed |= ReplaceAll(s, {" ****", 1}, "");
-    removed |= ReplaceAll(s, {"**** ", 0}, "");
+    removed |= ReplaceAll(s, " ****", "");
+    removed |= ReplaceAll(s, "**** ", "");
   }
   if (hash) {
-    removed |= ReplaceAll(s, {"##", 0}, "");
-    removed |= ReplaceAll(s, {"#", 0}, "");
+    removed |= ReplaceAll(s, "##", "");
+    removed |= ReplaceAll(s, "#", "");
   }
-  if (doubleSpace || removed) ReplaceAll(s, {"  ", 0}, " ");
+  if (doubleSpace || removed) ReplaceAll(s, "  ", " ");
   for (std::size_t k = 0; k < std::size(kUncountedPlain); ++k) {
     if (!names[k] && !removed) continue;
     ReplaceAll(s, kUncountedPossessives[k], "");

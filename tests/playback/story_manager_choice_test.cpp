@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "src/localization/text_shaper.h"
 #include "tests/playback/story_manager_fixture.h"
 
 namespace velmora::testing {
@@ -125,6 +126,25 @@ TEST_F(StoryManagerChoiceTest, QuestAnswersReplaceOnlyTheHeroinesName) {
   EXPECT_EQ(0, book().currentAnswerIndex);
   EXPECT_FALSE(IsOpen("Canvas/Panel/Talk/ChoiceserQuest"));
   ASSERT_TRUE(RunUntil([&] { return Shown() == "Off we go."; }));
+}
+
+TEST_F(StoryManagerChoiceTest, ArabicScriptNamesAreShapedWithTheirAnswer) {
+  LanguageManager::chosenLanguage = "_ar";
+  GlobalVariables::strMyName = "ليلى";
+  GlobalVariables::strDogName = "بسكويت";
+  AddScene(0, "scene_1", R"(
+    <storyItem type="Choices">
+      <question actor="Nadia" emotion="Neutral">ماذا تريدين؟</question>
+      <storyItem type="Response" index="0"><line actor="Nadia" emotion="Neutral">حسنا</line></storyItem>
+      <answer idResponse="0">!شاي مع ****</answer>
+      <answer idResponse="0">قهوة مع ++++</answer>
+    </storyItem>)");
+  BuildStage();
+  Advance();
+  ASSERT_TRUE(RunUntil([&] { return IsOpen("Canvas/Panel/Talk/Choiceser"); }));
+  // The name joins the letters around it: it was in the text when it was shaped.
+  EXPECT_EQ(TextShaper::Fix("شاي مع ليلى.", false, false), Label("Choiceser/Answer0"));
+  EXPECT_EQ(TextShaper::Fix("قهوة مع بسكويت", false, false), Label("Choiceser/Answer1"));
 }
 
 TEST_F(StoryManagerChoiceTest, AnswerButtonsOpenOneAfterAnotherHalfASecondApart) {
