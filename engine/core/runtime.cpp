@@ -594,6 +594,18 @@ std::shared_ptr<AsyncScreenLoad> Runtime::LoadScreenAsync(std::string_view name)
   return load;
 }
 
+std::shared_ptr<AsyncScreenLoad> Runtime::LoadScreenAsync(int buildIndex) {
+  const std::string name = ScreenName(buildIndex);
+  if (name.empty()) LogError("No screen with build index " + std::to_string(buildIndex));
+  return LoadScreenAsync(name);
+}
+
+std::string Runtime::ScreenName(int buildIndex) const {
+  for (const auto& [n, s] : screens_)
+    if (s.buildIndex == buildIndex) return n;
+  return {};
+}
+
 void Runtime::LoadScreenNow(std::string_view name) {
   if (!HasScreen(name)) {
     LogError("Screen '" + std::string(name) + "' is not registered");

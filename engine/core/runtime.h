@@ -122,6 +122,9 @@ class Runtime {
   void LoadScreen(std::string_view name);
   void LoadScreen(int buildIndex);
   std::shared_ptr<AsyncScreenLoad> LoadScreenAsync(std::string_view name);
+  std::shared_ptr<AsyncScreenLoad> LoadScreenAsync(int buildIndex);
+  // The name of the screen with that build index, or "".
+  std::string ScreenName(int buildIndex) const;
   // Builds the screen at once (start-up, tests): same steps as a frame's load.
   void LoadScreenNow(std::string_view name);
   const std::string& activeScreen() const { return activeScreen_; }

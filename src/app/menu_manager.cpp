@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/input_gate.h"
+#include "src/app/menu.h"
 #include "src/state/general_global_variables.h"
 
 namespace velmora {
@@ -91,12 +92,48 @@ engine::Routine MenuManager::ReOpen(engine::Ref<Animator> animator) {
   if (Animator* a = animator.get()) a->SetBool(kIsOpen, true);
 }
 
+// ---- Full-screen panels ---------------------------------------------------------------
+
+void MenuManager::Awake() {
+  const std::string current = CurrentMenu ? CurrentMenu->gameObject()->name() : std::string();
+  for (const auto& object : disabledObjects)
+    if (object && object->name() != current) object->SetActive(false);
+}
+
+void MenuManager::Start() { ShowMenu(CurrentMenu.get()); }
+
+void MenuManager::ShowMenu(Menu* menu) {
+  if (!menu) return;
+  if (CurrentMenu.get() == menu && menu->gameObject()->name() != "MainMenu") return;
+  if (Menu* current = CurrentMenu.get()) {
+    current->SetIsOpen(false);
+    LastMenu = current;
+  }
+  CurrentMenu = menu;
+  menu->gameObject()->SetActive(true);
+  menu->SetIsOpen(true);
+}
+
+void MenuManager::ShowLastMenu() {
+  if (LastMenu) ShowMenu(LastMenu.get());
+}
+
+bool MenuManager::IsCurrentMenuEdit() const {
+  return CurrentMenu && CurrentMenu->gameObject()->name() == "BuildMode2";
+}
+
 bool MenuManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   static constexpr engine::Method<MenuManager> kMethods[] = {
       {"PlayLastOpenAnim",
        [](MenuManager& self, const engine::MessageArg&) { self.PlayLastOpenAnim(); }},
       {"ShowLastAnimation",
        [](MenuManager& self, const engine::MessageArg&) { self.ShowLastAnimation(); }},
+      {"ShowLastMenu", [](MenuManager& self, const engine::MessageArg&) { self.ShowLastMenu(); }},
+      {"ShowMenu",
+       [](MenuManager& self, const engine::MessageArg& a) {
+         engine::GameObject* o = engine::ArgObject(a);
+         self.ShowMenu(o ? o->GetComponent<Menu>() : nullptr);
+       }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

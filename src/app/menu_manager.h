@@ -8,11 +8,13 @@
 // the animator they are given, so they also work when a screen has no
 // MenuManager. Game code outside the menus calls the engine's directly.
 //
-// The panel menus of the shell (ShowMenu, the Menu panel component, the
-// disabled objects) belong to the menus of the main screens and are not
-// built here yet.
+// The full-screen panels (Menu) are shown one at a time with ShowMenu:
+// CurrentMenu is the one shown, LastMenu the one before. When it wakes, the
+// manager hides every object of disabledObjects but the current menu; when
+// it starts, it shows CurrentMenu.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -23,6 +25,8 @@ class GameObject;
 }  // namespace engine
 
 namespace velmora {
+
+class Menu;
 
 class MenuManager : public engine::Component {
  public:
@@ -59,11 +63,27 @@ class MenuManager : public engine::Component {
   // GeneralGlobalVariables::timeForScrollRefresh seconds.
   void PlayReOpenAnimation(engine::Animator* animator);
 
+  // ---- Full-screen panels ---------------------------------------------------------
+  // Ignored for no menu, or for the current one unless it is named
+  // "MainMenu"; otherwise closes CurrentMenu, makes it LastMenu, and shows
+  // and opens `menu`.
+  void ShowMenu(Menu* menu);
+  void ShowLastMenu();
+  // Whether CurrentMenu is named "BuildMode2" (the editor's build mode).
+  bool IsCurrentMenuEdit() const;
+
   bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override;
 
   // ---- State ------------------------------------------------------------------------
   engine::Ref<engine::Animator> openObject;
   engine::Ref<engine::Animator> lastOpenObject;
+  engine::Ref<Menu> CurrentMenu;
+  engine::Ref<Menu> LastMenu;
+  std::vector<engine::Ref<engine::GameObject>> disabledObjects;
+
+ protected:
+  void Awake() override;
+  void Start() override;
 
  private:
   engine::Routine ReOpen(engine::Ref<engine::Animator> animator);

@@ -19,21 +19,15 @@ void SetDogName::Awake() {
   }
 }
 
+// An empty name is refused and logged by the setter, and the story goes on
+// with the name it had: the prompt never leaves the story waiting.
 void SetDogName::SetNameOfDog() {
-  if (!inputField || inputField->text().empty()) {
-    GlobalVariables::SetDogName("");  // refused and logged
-    return;
-  }
-  GlobalVariables::SetDogName(inputField->text());
+  GlobalVariables::SetDogName(inputField ? inputField->text() : std::string());
   PressNext();
 }
 
 void SetDogName::SetNameOfBaby() {
-  if (!inputField || inputField->text().empty()) {
-    GlobalVariables::SetBabyName("");
-    return;
-  }
-  GlobalVariables::SetBabyName(inputField->text());
+  GlobalVariables::SetBabyName(inputField ? inputField->text() : std::string());
   PressNext();
 }
 

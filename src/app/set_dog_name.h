@@ -23,7 +23,8 @@ namespace velmora {
 
 class SetDogName : public engine::Component {
  public:
-  // An empty name is refused (GlobalVariables logs it) and the story waits.
+  // An empty name is refused (GlobalVariables logs it) and the story goes
+  // on with the name kept.
   void SetNameOfDog();
   void SetNameOfBaby();
 

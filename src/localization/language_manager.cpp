@@ -101,6 +101,13 @@ void LanguageManager::SetChangeLanguageSceneMenu(const std::string& name) {
   }
 }
 
+void LanguageManager::AddMenu(engine::GameObject* menu) {
+  LanguageManager* manager = Instance();
+  if (!manager || !menu) return;
+  std::erase_if(manager->arrAllMeniWithLanguage, [](const auto& m) { return !m; });
+  manager->arrAllMeniWithLanguage.emplace_back(menu);
+}
+
 // ---- Fonts -----------------------------------------------------------------------------
 
 std::string LanguageManager::GetFont(const std::string& myFont) {
@@ -126,6 +133,8 @@ void LanguageManager::Start() {
 
 void LanguageManager::StartSequence() {
   sequenceRan_ = true;
+  // The list names the objects of the screen now open; those of screens gone are dropped.
+  std::erase_if(arrAllMeniWithLanguage, [](const auto& menu) { return !menu; });
   if (!instance) instance = this;
   GeneralGlobalVariables::SetStoryShop();
   SetChangeLanguageSceneMenu(GeneralGlobalVariables::strMyLanguage);
@@ -145,7 +154,10 @@ void LanguageManager::OnDisable() {
 
 void LanguageManager::OnScreenLoaded() {
   const int index = runtime().activeScreenIndex();
-  if (index == 1) {
+  // The manager lives for the whole run, so each screen's arrival stands
+  // for a screen's own manager starting: every screen but the first gets
+  // the stored language and its controllers refreshed.
+  if (index > 0) {
     StartSequence();
   } else if (index == 0) {
     chosenLanguage = runtime().prefs().GetString("choosenLanguage", "");

@@ -38,6 +38,9 @@ class LanguageManager : public engine::Component {
   // calls OnLanguageChange of the LanguageBase of every object in the live
   // manager's arrAllMeniWithLanguage, in list order.
   static void SetChangeLanguageSceneMenu(const std::string& name);
+  // Adds a screen object with a text controller to the live manager's
+  // arrAllMeniWithLanguage (the screens do, as they are built).
+  static void AddMenu(engine::GameObject* menu);
 
   // ---- Fonts ---------------------------------------------------------------------
   // The live manager's fallBackFont while badLanguages contains
@@ -146,8 +149,9 @@ class LanguageManager : public engine::Component {
   void OnDisable() override;
 
  private:
-  // Start on any screen but the first: the stored language, then its texts
-  // and this screen's controllers.
+  // Start on any screen but the first, and each later arrival of a screen
+  // but the first: the stored language, then its texts and the screen's
+  // controllers.
   void StartSequence();
   void OnScreenLoaded();
 

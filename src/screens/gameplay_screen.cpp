@@ -56,6 +56,7 @@
 #include "src/playback/text_box.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
+#include "src/screens/shell.h"
 #include "src/screens/stage_prefabs.h"
 
 namespace velmora {
@@ -355,6 +356,8 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   // ----------------------------------------------------------------------------------
   auto* navigation = canvas->GetComponent<ScenaControler>();
   screens::AddHomeButton(canvas);
+  screens::AddEscapeButton(canvas);
+  screens::AddScreenFonts(canvas);
   Ref<ScenaControler> nav = navigation;
   engine::Button* editor = MakeButton(
       panel, "ButtonEditor", {440, 880}, {160, 110}, "Dress",

@@ -1,7 +1,12 @@
-// The screens around the story, as far as the story flow needs them: the
-// loading screen that passes straight on to the main menu, the main menu
-// with its Play button, the end-of-chapter menu, and the rating and blog
-// screens with their way back home. The editor has its own file.
+// The screens around the story: the loading screen with its bars, the main
+// menu with its Play button and the application shell (options, first-run
+// chooser and name entry, shop, pop-up, back key), the end-of-chapter menu,
+// and the rating and blog screens with their way back home. The editor has
+// its own file.
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -10,11 +15,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/app/aplikacija.h"
+#include "src/app/menu.h"
 #include "src/app/menu_manager.h"
+#include "src/app/start_loading.h"
+#include "src/localization/language_controllers.h"
+#include "src/localization/language_manager.h"
 #include "src/playback/scena_controler.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
+#include "src/screens/shell.h"
 #include "src/state/global_variables.h"
 #include "src/story/read_problems.h"
 #include "src/story/story_book.h"
@@ -39,6 +51,26 @@ bool CurrentChapterOpen() {
          (chapter->state == ChapterStatus::Unlock || chapter->state == ChapterStatus::FreeToUnlock);
 }
 
+// Texts of right-to-left languages come shaped in visual order, each on its
+// own; a caption made of several of them is put together from the right.
+bool RightToLeft() { return LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage); }
+std::string Space() { return " "; }
+std::string Caption(std::vector<std::string> parts) {
+  if (RightToLeft()) {
+    std::reverse(parts.begin(), parts.end());
+    // "Chapter 1" reads "1 Chapter" from the left.
+    for (std::string& part : parts) {
+      const auto space = part.rfind(' ');
+      if (space != std::string::npos && space + 1 < part.size() &&
+          std::isdigit(static_cast<unsigned char>(part[space + 1])))
+        part = part.substr(space + 1) + " " + part.substr(0, space);
+    }
+  }
+  std::string out;
+  for (const std::string& part : parts) out += (out.empty() ? "" : " - ") + part;
+  return out;
+}
+
 // The main menu's Play button and the end menu's next-chapter card: make
 // the book's current chapter current (the reader resumes where they left
 // off) and ask the navigation for the next scene. A chapter that is still
@@ -46,7 +78,6 @@ bool CurrentChapterOpen() {
 class PlayCurrentChapter : public engine::Component {
  public:
   engine::Ref<engine::Text> label;
-  std::string openText = "Play";
 
   void Play() {
     StoryBook* book = GlobalVariables::storyBook.get();
@@ -58,20 +89,25 @@ class PlayCurrentChapter : public engine::Component {
     if (ScenaControler* navigation = ScenaControler::Find()) navigation->GoToNextScene();
   }
 
- protected:
-  void Start() override {
+ public:
+  // The caption in the current language.
+  void Refresh() {
     if (!label) return;
     StoryBook* book = GlobalVariables::storyBook.get();
     StoryChapter* chapter = book ? book->GetCurrentChapter() : nullptr;
+    using L = LanguageManager;
     if (!chapter)
-      label->text = "The End";
+      label->text = L::end;
     else if (chapter->state == ChapterStatus::End)
-      label->text = "Coming soon";
+      label->text = L::toBeContinue;
     else if (!CurrentChapterOpen())
-      label->text = "Chapter " + chapter->name + " is locked";
+      label->text = Caption({L::chapter + Space() + chapter->name, L::completPrevious});
     else
-      label->text = openText + " - Chapter " + chapter->name;
+      label->text = Caption({L::play, L::chapter + Space() + chapter->name});
   }
+
+ protected:
+  void Start() override { Refresh(); }
 };
 
 // Says on the menu what of the story could not be read (the file and the
@@ -88,11 +124,18 @@ class ReadProblemNotice : public engine::Component {
   }
 };
 
-engine::Button* PlayButton(GameObject* parent, std::string name, Vec2 at, std::string openText) {
+// The caption of a chapter button follows the language.
+void RefreshOnLanguageChange(screens::ScreenTexts* texts, engine::Button* button) {
+  Ref<PlayCurrentChapter> play = button->gameObject()->GetComponent<PlayCurrentChapter>();
+  texts->Refresh([play] {
+    if (play) play->Refresh();
+  });
+}
+
+engine::Button* PlayButton(GameObject* parent, std::string name, Vec2 at) {
   engine::Button* button =
-      MakeButton(parent, std::move(name), at, {700, 160}, openText, nullptr, {});
+      MakeButton(parent, std::move(name), at, {900, 160}, LanguageManager::play, nullptr, {});
   auto* play = button->gameObject()->AddComponent<PlayCurrentChapter>();
-  play->openText = std::move(openText);
   play->label = button->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   Ref<PlayCurrentChapter> ref = play;
   button->onClick.AddListener(
@@ -116,57 +159,57 @@ void PlaceholderScreen(engine::Runtime& runtime, const std::string& title, bool 
   home->transform().size = {500, 160};
   screens::AddTransitionCover(canvas);
   if (openCoverItself) canvas->AddComponent<screens::OpenCoverOnStart>();
+  screens::AddEscapeButton(canvas);
+  screens::AddScreenFonts(canvas);
 }
 
 }  // namespace
 
 void BuildLoadingScreen(engine::Runtime& runtime) {
   screens::EnsureServices(runtime);
-  GameObject* loading = runtime.CreateObject("Loading");
-  loading->transform().size = kScreen;
-  Label(loading, "Text", {}, {1000, 200}, "Loading...", 56)->alignment =
-      engine::TextAnchor::MiddleCenter;
-  loading->AddComponent<screens::PassToMainMenu>();
+  GameObject* loading = screens::Picture(runtime.CreateObject("Canvas"), "Loading", {}, kScreen,
+                                         {0.99f, 0.97f, 0.93f, 1})
+                            ->gameObject();
+  auto* start = loading->AddComponent<StartLoading>();
+  auto* logo = loading->AddComponent<LogoStart>();
+  logo->logo = Label(loading, "Logo", {0, 300}, {1000, 240}, "Velmora", 120)->gameObject();
+  logo->logo->GetComponent<engine::Text>()->alignment = engine::TextAnchor::MiddleCenter;
+  // The start-up ad's place: hidden once the main menu may come in.
+  start->startAdObject = Rect(loading, "StartAd", {0, -200}, {900, 300});
+  const std::pair<const char*, engine::Ref<engine::Slider>*> bars[] = {
+      {"LoadingBarFirst", &start->loadingBarFirst},
+      {"LoadingBarStartAd", &start->loadingBarStartAd},
+      {"LoadingBarScene", &start->loadingBarScene}};
+  float y = -520;
+  for (const auto& [name, field] : bars) {
+    GameObject* bar =
+        screens::Picture(loading, name, {0, y}, {800, 36}, {0.85f, 0.8f, 0.78f, 1})->gameObject();
+    *field = bar->AddComponent<engine::Slider>();
+    y -= 70;
+  }
+  screens::AddScreenFonts(loading);
 }
 
 void BuildMainMenuScreen(engine::Runtime& runtime) {
   screens::EnsureServices(runtime);
   screens::ApplicationObject(runtime);  // builds the story book when it wakes
   GameObject* canvas = screens::NavigationCanvas(runtime);
-  GameObject* menu = Rect(canvas, "MainMenu", {}, kScreen);
-  Label(menu, "Title", {0, 600}, {1000, 240}, "Velmora", 96)->alignment =
+  screens::AddEscapeButton(canvas, "exit");
+  GameObject* menu =
+      screens::Picture(canvas, "MainMenu", {}, kScreen, {0.99f, 0.97f, 0.93f, 1})->gameObject();
+  screens::AddPanelAnimator(menu, engine::MakeOpenCloseController({}));
+  menu->AddComponent<Menu>();
+  canvas->GetComponent<MenuManager>()->CurrentMenu = menu->GetComponent<Menu>();
+  Label(menu, "Title", {0, 560}, {1000, 240}, "Velmora", 110)->alignment =
       engine::TextAnchor::MiddleCenter;
-  PlayButton(menu, "PlayBtn", {0, -200}, "Play");
+  engine::Button* play = PlayButton(menu, "PlayBtn", {0, -200});
   engine::Text* notice = Label(menu, "ReadProblem", {0, 200}, {1000, 360}, "", 36);
   notice->alignment = engine::TextAnchor::MiddleCenter;
   notice->color = {0.6f, 0.05f, 0.05f, 1};
   notice->gameObject()->AddComponent<ReadProblemNotice>()->label = notice;
   Rect(menu, "NativeAdsHolder", {0, -700}, {1000, 300});
-
-  // The first run's language choice: the language tables' own chooser
-  // comes with the options; until then it is confirmed as it is.
-  GameObject* chooser =
-      screens::Picture(canvas, "StartLanguage", {}, kScreen, {1, 1, 1, 0.95f})->gameObject();
-  engine::OpenCloseOptions fade;
-  fade.look = engine::OpenCloseLook::Fade();
-  screens::AddPanelAnimator(chooser, engine::MakeOpenCloseController(fade));
-  MenuManager::TakeInputOnlyWhenOpen(chooser);
-  Label(chooser, "Title", {0, 300}, {1000, 200}, "Language: English", 56)->alignment =
-      engine::TextAnchor::MiddleCenter;
-  Ref<GameObject> chooserRef = chooser;
-  Ref<MenuManager> menus = canvas->GetComponent<MenuManager>();
-  Ref<GameObject> playRef = menu->Find("PlayBtn", true);
-  MakeButton(
-      chooser, "ButtonOK", {0, -100}, {400, 140}, "OK",
-      [chooserRef, menus, playRef] {
-        if (chooserRef && menus)
-          menus->PlayStopAnimation(chooserRef->GetComponent<engine::Animator>());
-        if (chooserRef) chooserRef->SetActive(false);
-        if (playRef)
-          if (auto* group = playRef->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
-      },
-      "StartLanguage.Close");
-  chooser->SetActive(false);
+  RefreshOnLanguageChange(screens::AddMainMenuShell(runtime, canvas, menu), play);
+  screens::AddPopUp(canvas);
 }
 
 void BuildEndMenuScreen(engine::Runtime& runtime) {
@@ -174,15 +217,42 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
   screens::ApplicationObject(runtime);
   GameObject* canvas = screens::NavigationCanvas(runtime);
   GameObject* panel = canvas->Find("Panel", true);
-  Label(panel, "Title", {0, 600}, {1000, 240}, "To be continue...", 72)->alignment =
+  Label(panel, "end", {0, 700}, {1000, 160}, LanguageManager::end, 80)->alignment =
       engine::TextAnchor::MiddleCenter;
+  engine::Text* title =
+      Label(panel, "Title", {0, 560}, {1000, 120}, LanguageManager::toBeContinue, 56);
+  title->alignment = engine::TextAnchor::MiddleCenter;
   // The navigation finds the chapter card at "MainMenu/ButtonEmptyEnd" under "Canvas".
   GameObject* cards = Rect(canvas, "MainMenu", {}, kScreen);
-  PlayButton(cards, "ButtonEmptyEnd", {0, 0}, "Next");
+  engine::Button* next = PlayButton(cards, "ButtonEmptyEnd", {0, 0});
+  MakeButton(
+      panel, "ButtonMoreGames", {-240, -620}, {440, 130}, "",
+      [] {
+        if (Aplikacija* app = Aplikacija::instance()) app->MoreGames();
+      },
+      "Aplikacija.MoreGames");
+  Label(panel->Find("ButtonMoreGames"), "moreGames", {}, {440, 130}, LanguageManager::moreGames, 40)
+      ->alignment = engine::TextAnchor::MiddleCenter;
+  MakeButton(
+      panel, "ButtonWatchVideo", {240, -620}, {440, 130}, "",
+      [] {
+        if (Aplikacija* app = Aplikacija::instance()) app->PlayVideo();
+      },
+      "Aplikacija.PlayVideo");
+  Label(panel->Find("ButtonWatchVideo"), "watchVideo", {}, {440, 130}, LanguageManager::watchVideo,
+        40)
+      ->alignment = engine::TextAnchor::MiddleCenter;
+  panel->AddComponent<Language_EndMenu>();
+  LanguageManager::AddMenu(panel);
   engine::Button* home = screens::AddHomeButton(canvas);
   home->transform().SetAnchoredPosition({0, -400});
   home->transform().size = {500, 160};
   screens::AddTransitionCover(canvas);
+  screens::AddEscapeButton(canvas);
+  screens::ScreenTexts* texts = screens::AddScreenFonts(canvas);
+  texts->Show(title, &LanguageManager::toBeContinue);
+  RefreshOnLanguageChange(texts, next);
+  screens::AddPopUp(canvas);
 }
 
 void BuildRatingScreen(engine::Runtime& runtime) {

@@ -9,12 +9,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/app/aplikacija.h"
+#include "src/app/internet_manager.h"
 #include "src/app/menu_manager.h"
 #include "src/audio/sound_manager.h"
 #include "src/audio/sound_manager_prefab.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/animation_event_controller.h"
 #include "src/playback/scena_controler.h"
+#include "src/screens/shell.h"
 #include "src/services/corvenna_cms.h"
 #include "src/state/global_variables.h"
 
@@ -178,15 +180,15 @@ void EnsureServices(engine::Runtime& runtime) {
     languages->AddComponent<LanguageManager>();
     languages->DontDestroyOnLoad();
   }
+  if (!InternetManager::instance()) {
+    GameObject* probe = runtime.CreateObject("InternetManager");
+    probe->AddComponent<InternetManager>()->noInternetPanel = BuildNoInternetPanel;
+    probe->DontDestroyOnLoad();
+  }
 }
 
 // ---- Small screen behaviours
 // -----------------------------------------------------------------------
-
-// The loading screen marks that this run has passed it, so the screens after
-// it do not send the player back here.
-void PassToMainMenu::Awake() { GlobalVariables::isFirstSceneLoaded = true; }
-void PassToMainMenu::Start() { runtime().LoadScreen("MainMenu"); }
 
 void OpenCoverOnStart::Start() {
   if (GameObject* cover = runtime().Find("Canvas/Panel/TransitionCover", true))

@@ -81,18 +81,11 @@ engine::Button* AddHomeButton(engine::GameObject* canvas);
 engine::GameObject* ApplicationObject(engine::Runtime& runtime);
 
 // ---- Persistent services --------------------------------------------------------------
-// The sound manager, the ad and analytics gateway and the language tables,
-// created once per run (screens opened directly, as tests do, get them too).
+// The sound manager, the ad and analytics gateway, the language tables and
+// the network probe, created once per run (screens opened directly, as tests do, get them too).
 void EnsureServices(engine::Runtime& runtime);
 
 // ---- Small screen behaviours ------------------------------------------------------------
-// Loads "MainMenu" as soon as it starts (the loading screen, for now).
-class PassToMainMenu : public engine::Component {
- protected:
-  void Awake() override;
-  void Start() override;
-};
-
 // Opens the screen's transition cover when it starts (screens whose own
 // controller would do it are not built yet).
 class OpenCoverOnStart : public engine::Component {

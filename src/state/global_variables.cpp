@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
+#include "engine/ui/text.h"
 #include "src/story/parser.h"
 #include "src/story/read_problems.h"
 #include "src/story/story_book.h"
@@ -154,8 +155,34 @@ int GlobalVariables::GetChapterStatus(int index) {
 
 // ---- Profile ------------------------------------------------------------------------------
 
+std::string GlobalVariables::NormalizeName(std::string_view name) {
+  // Spaces: ASCII blanks, no-break space (U+00A0) and ideographic space (U+3000).
+  auto leadingSpace = [](std::string_view s) -> std::size_t {
+    if (!s.empty() && (s[0] == ' ' || s[0] == '\t' || s[0] == '\n' || s[0] == '\r')) return 1;
+    if (s.starts_with("\xC2\xA0")) return 2;
+    if (s.starts_with("\xE3\x80\x80")) return 3;
+    return 0;
+  };
+  auto trailingSpace = [](std::string_view s) -> std::size_t {
+    if (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+      return 1;
+    if (s.ends_with("\xC2\xA0")) return 2;
+    if (s.ends_with("\xE3\x80\x80")) return 3;
+    return 0;
+  };
+  while (std::size_t n = leadingSpace(name)) name.remove_prefix(n);
+  while (std::size_t n = trailingSpace(name)) name.remove_suffix(n);
+  std::string kept(engine::Utf8Prefix(name, kMaxNameCharacters));
+  // A cut may leave spaces at the new end.
+  std::string_view end = kept;
+  while (std::size_t n = trailingSpace(end)) end.remove_suffix(n);
+  kept.resize(end.size());
+  return kept;
+}
+
 void GlobalVariables::SetMyName(const std::string& name) {
-  if (SetProfileString(strMyName, "myname", name) && testerNameCheck) testerNameCheck(strMyName);
+  if (SetProfileString(strMyName, "myname", NormalizeName(name)) && testerNameCheck)
+    testerNameCheck(strMyName);
 }
 void GlobalVariables::AddQuestScore() {
   if (!currentQuest || currentQuest->currentProgress >= currentQuest->goal) return;
@@ -166,13 +193,13 @@ void GlobalVariables::AddQuestScore() {
 }
 
 void GlobalVariables::SetDogName(const std::string& name) {
-  SetProfileString(strDogName, "dogname", name);
+  SetProfileString(strDogName, "dogname", NormalizeName(name));
 }
 void GlobalVariables::SetBlogName(const std::string& name) {
-  SetProfileString(strBlogName, "blogname", name);
+  SetProfileString(strBlogName, "blogname", NormalizeName(name));
 }
 void GlobalVariables::SetBabyName(const std::string& name) {
-  SetProfileString(strBabyName, "babyname", name);
+  SetProfileString(strBabyName, "babyname", NormalizeName(name));
 }
 void GlobalVariables::SetMyClothes(const std::string& clothes) {
   SetProfileString(strMyChlothes, "myclothes", clothes);
@@ -183,9 +210,13 @@ void GlobalVariables::SetWeponBowOnMe(const std::string& active) {
 
 bool GlobalVariables::ShowStartLanguage() {
   if (Prefs().HasKey("isAppStarted")) return false;
+  // An older store that recorded a name of the player's own is past its first run.
+  return !(Prefs().HasKey("myname") && Prefs().GetString("myname") != "Player");
+}
+
+void GlobalVariables::FirstRunDone() {
   Prefs().SetInt("isAppStarted", 1);
   Prefs().Save();
-  return true;
 }
 
 // ---- Avatar appearance ------------------------------------------------------------------

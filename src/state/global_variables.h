@@ -100,8 +100,18 @@ class GlobalVariables {
   // added to currentProgress and to the stored "QuestProgress".
   static void AddQuestScore();
 
-  // First run only: true (and stores 1 under "isAppStarted"), false afterwards.
+  // Whether the first run's language and name choice is still due: true
+  // until FirstRunDone has stored "isAppStarted" (a store that holds a name
+  // of the player's own counts as done too). Asking changes nothing, so a
+  // player who leaves before confirming a name is asked again.
   static bool ShowStartLanguage();
+  // The player has confirmed a name: stores 1 under "isAppStarted".
+  static void FirstRunDone();
+
+  // A typed name as it is kept: spaces around it removed, at most
+  // kMaxNameCharacters characters (never half a character). Only spaces: "".
+  static constexpr std::size_t kMaxNameCharacters = 20;
+  static std::string NormalizeName(std::string_view name);
 
   // ---- Avatar appearance (catalog ids under fixed keys) -----------------------
   // The string stored under `param`; a missing key is created with "0".

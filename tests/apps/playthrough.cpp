@@ -141,6 +141,8 @@ bool Playthrough::StartChapter() {
     ADD_FAILURE() << why;
     return false;
   }
+  // The loading bars take their time before the main menu comes in.
+  for (int i = 0; i < 600 && runtime_->activeScreen() != "MainMenu"; ++i) Do("frames 1");
   return Do("wait 1") && Do("tap Canvas/MainMenu/PlayBtn");
 }
 

@@ -245,12 +245,29 @@ TEST_F(LanguageScreensTest, TheFirstScreenOnlyReloadsTheStoredTable) {
   EXPECT_EQ(L::chosenLanguage, "");
 }
 
-TEST_F(LanguageScreensTest, OtherScreensRunTheStartSequenceWhenTheManagerStarts) {
+TEST_F(LanguageScreensTest, EveryOtherScreenRunsTheStartSequenceOnceWhenItArrives) {
   rt->LoadScreenNow("EndMenu");
-  EXPECT_TRUE(g_changes.empty());
   rt.Frames(1);
   EXPECT_EQ(L::chosenLanguage, "_usa");
   EXPECT_EQ(g_changes, (std::vector<std::string>{"Menu:_usa"}));
+}
+
+TEST_F(LanguageScreensTest, AManagerThatOutlivesScreensRefreshesEachScreensControllers) {
+  rt->RegisterScreen("Gameplay", 3, [](engine::Runtime& r) {
+    r.CreateObject("Menu")->AddComponent<RecordingController>();
+    L::AddMenu(r.Find("Menu"));
+  });
+  engine::GameObject* lasting = rt->CreateObject("Languages");
+  lasting->AddComponent<LanguageManager>();
+  lasting->DontDestroyOnLoad();
+  rt.prefs().SetString("choosenLanguage", "_fr");
+  rt->LoadScreenNow("Gameplay");
+  rt.Frames(1);
+  rt->LoadScreenNow("Gameplay");
+  rt.Frames(1);
+  EXPECT_EQ(g_changes, (std::vector<std::string>{"Menu:_fr", "Menu:_fr"}));
+  EXPECT_EQ(L::Instance()->arrAllMeniWithLanguage.size(), 1u)
+      << "the gone screen's object is dropped";
 }
 
 }  // namespace

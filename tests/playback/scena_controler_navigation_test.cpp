@@ -32,8 +32,8 @@ class NavigationTest : public screens_test::ScreenTest {
   // From the loading screen to the first line of the current scene.
   void StartPlaying() {
     rt->LoadScreenNow("Loading");
-    rt.Frames(3);
-    ASSERT_EQ(rt->activeScreen(), "MainMenu");
+    ASSERT_TRUE(ReachMainMenu());
+    rt.Frames(1);
     ASSERT_TRUE(Tap("Canvas/MainMenu/PlayBtn"));
     rt.Frames(1);
     ASSERT_EQ(rt->activeScreen(), "Gameplay");
@@ -53,7 +53,7 @@ class NavigationTest : public screens_test::ScreenTest {
 
 TEST_F(NavigationTest, AColdStartOnAnyScreenPassesThroughLoadingToTheMainMenu) {
   rt->LoadScreenNow("Gameplay");
-  rt.Frames(3);
+  EXPECT_TRUE(ReachMainMenu());
   EXPECT_EQ(loaded, (std::vector<std::string>{"Gameplay", "Loading", "MainMenu"}));
   EXPECT_NE(GlobalVariables::storyBook, nullptr) << "the main menu builds the book";
   EXPECT_TRUE(GlobalVariables::isFirstSceneLoaded);
@@ -90,7 +90,7 @@ TEST_F(NavigationTest, HomeSavesThePositionAndOpensTheMainMenu) {
 
 TEST_F(NavigationTest, TheEndMenuUnlocksTheSecondChapterAndAnEndedBookGoesHome) {
   rt->LoadScreenNow("Loading");
-  rt.Frames(3);
+  ASSERT_TRUE(ReachMainMenu());
   velmora::StoryBook& book = *GlobalVariables::storyBook;
   ASSERT_EQ(book.listChapter[1].state, velmora::ChapterStatus::FreeToUnlock);
 
@@ -112,7 +112,7 @@ TEST_F(NavigationTest, TheEndMenuUnlocksTheSecondChapterAndAnEndedBookGoesHome) 
 
 TEST_F(NavigationTest, UnknownTargetCodesGoHomeAndTheBlogIsLogged) {
   rt->LoadScreenNow("Loading");
-  rt.Frames(3);
+  ASSERT_TRUE(ReachMainMenu());
   ScenaControler::Find()->CompleteRequest(4);
   rt.Frames(1);
   EXPECT_EQ(rt->activeScreen(), "BlogScene");
@@ -126,7 +126,7 @@ TEST_F(NavigationTest, UnknownTargetCodesGoHomeAndTheBlogIsLogged) {
 
 TEST_F(NavigationTest, AMissingChapterListIsReported) {
   rt->LoadScreenNow("Loading");
-  rt.Frames(3);
+  ASSERT_TRUE(ReachMainMenu());
   ScenaControler::Find()->RefreshChapterInterface();
   EXPECT_TRUE(log.Contains("Ne mogu da pronadjem objekat Chapters/ChapterScroll/Scroll"));
 }

@@ -11,12 +11,14 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/app/internet_manager.h"
 #include "src/audio/sound_manager.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/mini_game_in_scene.h"
 #include "src/playback/scene_container.h"
 #include "src/screens/screens.h"
 #include "src/services/corvenna_cms.h"
+#include "src/shop/shop_manager.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
 #include "tests/support/test_runtime.h"
@@ -31,6 +33,8 @@ inline void ResetGameState() {
   velmora::CorvennaCMS::ResetForTests();
   velmora::MiniGameInScene::ResetForTests();
   velmora::Prefabs::ResetForTests();
+  velmora::ShopManager::ResetForTests();
+  velmora::InternetManager::ResetForTests();
 }
 
 class ScreenTest : public ::testing::Test {
@@ -60,6 +64,11 @@ class ScreenTest : public ::testing::Test {
       rt.Frames(1);
     }
     return done();
+  }
+  // From the loading screen on: runs frames until the main menu is in
+  // (the loading bars take a second and a half).
+  bool ReachMainMenu(double seconds = 5) {
+    return RunUntil([this] { return rt->activeScreen() == "MainMenu"; }, seconds);
   }
   bool IsOpen(std::string_view path) {
     engine::GameObject* o = rt->Find(path, true);

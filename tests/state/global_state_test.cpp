@@ -162,11 +162,50 @@ TEST_F(GlobalStateTest, ChapterStatusIsStoredByListIndex) {
   EXPECT_EQ(GlobalVariables::GetChapterStatus(3), 0);
 }
 
-TEST_F(GlobalStateTest, TheLanguageChoiceShowsOnlyOnTheFirstRun) {
+TEST_F(GlobalStateTest, TheLanguageChoiceShowsUntilTheFirstRunIsConfirmed) {
+  // Asking does not mark the run: a player who leaves before naming the heroine is asked again.
   EXPECT_TRUE(GlobalVariables::ShowStartLanguage());
+  EXPECT_TRUE(GlobalVariables::ShowStartLanguage());
+  EXPECT_FALSE(prefs().HasKey("isAppStarted"));
+  GlobalVariables::SetMyName("Player");  // the default name is no choice
+  EXPECT_TRUE(GlobalVariables::ShowStartLanguage());
+  GlobalVariables::FirstRunDone();
   EXPECT_EQ(prefs().GetInt("isAppStarted"), 1);
   EXPECT_FALSE(GlobalVariables::ShowStartLanguage());
+}
+
+TEST_F(GlobalStateTest, AStoreWithANameOfItsOwnIsPastTheFirstRun) {
+  prefs().SetString("myname", "Mila");
   EXPECT_FALSE(GlobalVariables::ShowStartLanguage());
+}
+
+TEST_F(GlobalStateTest, TypedNamesAreTrimmedAndCappedInCharacters) {
+  // clang-format off
+  const struct { const char* typed; const char* kept; } cases[] = {
+      {"  Mila  ", "Mila"},
+      {"\t Mila Rose\n", "Mila Rose"},
+      {"\xC2\xA0Mila\xE3\x80\x80", "Mila"},
+      {"Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrst"},
+      {"Abcdefghijklmnopqrs tuvw", "Abcdefghijklmnopqrs"},          // no space left at the cut
+      {"\xC3\xA9l\xC3\xA9onore-\xC3\xA9lisabeth-\xC3\xA9milie", "\xC3\xA9l\xC3\xA9onore-\xC3\xA9lisabeth-\xC3\xA9"},  // 2-byte letters
+      {"\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8"
+       "\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8",
+       "\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8"
+       "\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8"},  // 21 four-byte characters: 20 kept whole
+      {"   ", ""},
+      {"", ""},
+  };
+  // clang-format on
+  for (const auto& c : cases) EXPECT_EQ(GlobalVariables::NormalizeName(c.typed), c.kept) << c.typed;
+
+  engine::LogCapture log;
+  GlobalVariables::SetMyName("Mila");
+  GlobalVariables::SetMyName("    ");
+  EXPECT_EQ(GlobalVariables::strMyName, "Mila");
+  EXPECT_EQ(prefs().GetString("myname"), "Mila");
+  EXPECT_TRUE(log.Contains("Invalid Format - prazan string"));
+  GlobalVariables::SetDogName("  Biscuit ");
+  EXPECT_EQ(prefs().GetString("dogname"), "Biscuit");
 }
 
 TEST(QuestTest, SetQuestTypeAcceptsOnlyKnownTypes) {
