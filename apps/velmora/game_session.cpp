@@ -8,6 +8,7 @@
 #include "engine/platform/sqlite_preferences.h"
 #include "engine/ui/button.h"
 #include "native/desktop/desktop_activity.h"
+#include "src/app/internet_manager.h"
 #include "src/screens/screens.h"
 
 namespace velmora::app {
@@ -37,6 +38,7 @@ std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options,
     config.wallClock = std::make_unique<engine::SteppedWallClock>(engine::SystemWallClock().Now());
   // A script never opens a browser: links are recorded and logged.
   if (options.command == "script") config.links = std::make_unique<engine::RecordingLinkOpener>();
+  InternetManager::defaultTimeUrl = options.timeUrl;
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
   runtime->SetNativeActivity(std::make_unique<DesktopActivity>(*runtime));
   RegisterScreens(*runtime);

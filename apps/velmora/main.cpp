@@ -18,6 +18,7 @@
 #include "apps/velmora/script_runner.h"
 #include "apps/velmora/text_reader.h"
 #include "engine/core/runtime.h"
+#include "src/app/internet_manager.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
 
@@ -130,6 +131,11 @@ int main(int argc, char** argv) {
   std::ifstream scriptFile;
   std::istream* script = nullptr;
   if (options->command == "script" && !(script = OpenScript(*options, scriptFile))) return 2;
+
+  // A player's game asks a public web server for the time unless told
+  // another; a script probes only the server it is given.
+  if (options->command == "play" && options->timeUrl.empty())
+    options->timeUrl = velmora::InternetManager::kPublicTimeUrl;
 
   velmora::app::CatchQuitSignals();
   std::string why;

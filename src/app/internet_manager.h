@@ -38,6 +38,8 @@ namespace velmora {
 class InternetManager : public engine::Component {
  public:
   static constexpr double kProbePauseSeconds = 5;
+  // A public web site whose replies carry the standard "date" header.
+  static constexpr const char* kPublicTimeUrl = "https://example.com/";
   static const engine::Instant kNoServerTime;  // 1999-01-01T00:00:00Z
 
   // The live manager, or null.
