@@ -48,6 +48,7 @@
 #include "engine/ui/text.h"
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_control.h"
+#include "src/app/escape_button.h"
 #include "src/editor/editor_chapter_manager.h"
 #include "src/editor/editor_controls.h"
 #include "src/editor/editor_scroll_item.h"
@@ -62,6 +63,7 @@
 #include "src/screens/actor_rig.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
+#include "src/screens/shell.h"
 #include "src/shop/shop_manager.h"
 #include "src/state/global_variables.h"
 #include "src/story/parser.h"
@@ -799,8 +801,16 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   texts->outfits = outfitButton->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   texts->hairColor = classic->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   texts->hairAccessories = right->GetChild(3)->Find("Text", true)->GetComponent<engine::Text>();
+  LanguageManager::AddMenu(panel);
 
   screens::AddTransitionCover(canvas);
+  // The back key: Revert, then OK.
+  screens::AddEscapeButton(canvas, "editor");
+  if (auto* escape = canvas->GetComponent<EscapeButton>()) {
+    escape->btnResetEdit = reset;
+    escape->btnOKEdit = ok;
+  }
+  screens::AddScreenFonts(canvas);
 
   // ---- The editor, last: it wakes up with every list and the heroine in place
   // ----------------------
