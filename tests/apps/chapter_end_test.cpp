@@ -69,7 +69,8 @@ TEST(ChapterEnd, TheLastWrittenChapterFinishedTheMenuShowsTheStorysEnd) {
   ASSERT_TRUE(play.Do("wait 0.5"));
   engine::GameObject* label = play.rt().Find("Canvas/MainMenu/PlayBtn/Text");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Coming soon");
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "To be continue...")
+      << "the language table's text for a story that goes on later";
   play.TryTap("Canvas/MainMenu/PlayBtn");
   ASSERT_TRUE(play.Do("wait 1"));
   EXPECT_EQ(play.rt().activeScreen(), "MainMenu") << "the finished chapter did not start again";

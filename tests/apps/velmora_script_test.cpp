@@ -93,7 +93,7 @@ TEST(VelmoraScript, CommandLineErrors) {
 TEST(VelmoraScript, ContentThatCannotBeReadIsSaidOnStandardErrorAndFailsTheRun) {
   testing_support::TempFolder data, empty;
   const auto errors = data.path() / "errors.txt";
-  const auto script = data.Write("menu.script", "wait 2\nscreen\n");
+  const auto script = data.Write("menu.script", "wait 4\nscreen\n");  // past the loading bars
   const Result r = RunVelmora("script " + script.string() + " --content " + empty.path().string() +
                                   " --data " + data.path().string(),
                               errors);
