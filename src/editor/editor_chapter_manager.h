@@ -154,7 +154,7 @@ class EditorChapterManager : public engine::Component {
   UnlockAddress AddressOf(const EditorScrollItem* item) const;
   // An item was unlocked (by coins or a video): it is its list's last unlocked pick.
   void ItemUnlocked(EditorScrollItem* item);
-  // The coin burst at `at`'s position.
+  // The coin burst at `at`'s position, on the screen's root object.
   void CoinBurstAt(engine::GameObject* at);
 
   bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override;

@@ -295,7 +295,10 @@ void EditorChapterManager::UnlockPanelAd() {
 
 void EditorChapterManager::CoinBurstAt(engine::GameObject* at) {
   if (!at || coinParticle.empty()) return;
-  if (engine::GameObject* burst = Prefabs::Instantiate(coinParticle, at->parent())) {
+  // On the screen's root, so that it outlives the panel it starts from.
+  engine::GameObject* root = at;
+  while (root->parent()) root = root->parent();
+  if (engine::GameObject* burst = Prefabs::Instantiate(coinParticle, root)) {
     burst->transform().SetPosition(at->transform().position());
     burst->transform().localRotation = 0;
   }
