@@ -90,8 +90,9 @@ TEST_P(UnlockOfferTest, ThePanelOffersWhatTheItemAllowsAndIsWholeAgainWhenHidden
   EXPECT_EQ(Shown(p + "/Price"), o.price);
   EXPECT_EQ(Shown(p + "/ButtonShopNow"), o.shopNow);
   EXPECT_EQ(At(p + "/UnlockText")->GetComponent<engine::Text>()->text, o.text);
-  if (o.shopNow)
+  if (o.shopNow) {
     EXPECT_EQ(At(p + "/ButtonShopNow/Text")->GetComponent<engine::Text>()->text, "SHOP NOW");
+  }
 
   At(p)->SetActive(false);
   EXPECT_TRUE(At(p + "/ButtonVideo")->activeSelf());
