@@ -2,85 +2,76 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "engine/media/renderer.h"
+#include "engine/media/camera.h"
+#include "engine/render/offscreen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace art {
 namespace {
 
-struct Drawn {
-  int order;
-  std::size_t index;  // tree order, for equal drawing orders
-  const engine::Renderer* renderer;
-  engine::SpritePtr sprite;
-  engine::Color tint;
-};
+constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+
+engine::RgbaImage Shoot(Stage& stage, int width, int height) {
+  engine::Offscreen& shot = stage.Offscreen(width, height);
+  shot.Draw(stage.runtime());
+  return shot.Pixels();
+}
 
 }  // namespace
 
-const Pixels* DollPainter::Raster(const std::string& picture, int w, int h) {
-  const auto key = std::make_tuple(picture, w, h);
-  auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    auto pixels = RasteriseSvgFile(root_ / picture, w, h);
-    it = cache_.emplace(key, pixels ? std::move(*pixels) : Pixels()).first;
-  }
-  return it->second.width > 0 ? &it->second : nullptr;
-}
+Pixels DrawCharacter(Stage& stage, engine::GameObject& actor, const View& view) {
+  engine::Runtime& runtime = stage.runtime();
+  const float height = view.top - view.bottom;
+  const float cx = (view.left + view.right) / 2, cy = (view.bottom + view.top) / 2;
+  const float k = kCanvasHeight / height;  // canvas pixels per unit of the character
+  engine::GameObject* slot = actor.parent();
+  const engine::Transform before = slot->transform();
+  const float s = k / engine::Camera::kPixelsPerUnit;
+  slot->transform().localScale = {s, s, s};
+  slot->transform().localPosition = {-cx * s, -cy * s, 0};
 
-Pixels DollPainter::Draw(engine::GameObject& actor, const View& view) {
-  Pixels canvas(view.width(), view.height());
-  Draw(actor, view, canvas);
-  return canvas;
-}
+  // A backdrop behind the stage, black then white.
+  engine::GameObject* backdrop = runtime.CreateObject("Backdrop");
+  backdrop->AddComponent<engine::Canvas>()->sortingOrder = -1;
+  backdrop->transform().size = {kCanvasWidth, kCanvasHeight};
+  auto* fill = backdrop->AddChild("Fill")->AddComponent<engine::Image>();
+  fill->transform().size = {kCanvasWidth, kCanvasHeight};
+  const int w = std::max(1, int(std::lround(height * 9 / 16 * view.scale)));
+  const int h = std::max(1, int(std::lround(height * view.scale)));
+  fill->color = engine::Color::Black();
+  runtime.Step(0);
+  const engine::RgbaImage black = Shoot(stage, w, h);
+  fill->color = engine::Color::White();
+  const engine::RgbaImage white = Shoot(stage, w, h);
+  engine::GameObject::Destroy(backdrop);
+  slot->transform() = before;
+  runtime.Step(0);
 
-void DollPainter::Draw(engine::GameObject& actor, const View& view, Pixels& canvas, int x0,
-                       int y0) {
-  std::vector<Drawn> pieces;
-  for (engine::Renderer* r : actor.GetComponentsInChildren<engine::Renderer>()) {
-    if (!r->isVisible()) continue;
-    engine::SpritePtr sprite;
-    engine::Color tint = engine::Color::White();
-    if (auto* m = dynamic_cast<engine::SkinnedSpriteMesh*>(r)) {
-      sprite = m->sprite;
-      tint = m->color;
-    } else if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r)) {
-      sprite = s->sprite;
-      tint = s->color;
+  // Outside the canvas (the letterbox of a size not quite 9:16) nothing is drawn.
+  const float fit = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  const int x0 = int(std::ceil((w - kCanvasWidth * fit) / 2));
+  const int y0 = int(std::ceil((h - kCanvasHeight * fit) / 2));
+  Pixels out(w, h);
+  for (int y = y0; y < h - y0; ++y)
+    for (int x = x0; x < w - x0; ++x) {
+      const std::uint8_t* b = black.At(x, y);
+      const std::uint8_t* wh = white.At(x, y);
+      int diff = 0;
+      for (int c = 0; c < 3; ++c) diff = std::max(diff, int(wh[c]) - int(b[c]));
+      const int alpha = std::clamp(255 - diff, 0, 255);
+      Rgba& p = out.at(x, y);
+      p.a = static_cast<std::uint8_t>(alpha);
+      if (alpha == 0) continue;
+      auto un = [&](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::min(255, v * 255 / alpha));
+      };
+      p.r = un(b[0]);
+      p.g = un(b[1]);
+      p.b = un(b[2]);
     }
-    if (!sprite) continue;
-    if (const auto& mat = r->sharedMaterial())
-      tint = {tint.r * mat->color.r, tint.g * mat->color.g, tint.b * mat->color.b,
-              tint.a * mat->color.a};
-    pieces.push_back({r->sortingOrder, pieces.size(), r, sprite, tint});
-  }
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const Drawn& a, const Drawn& b) { return a.order < b.order; });
-  const engine::Vec3 origin = actor.transform().position();
-  const engine::Vec3 actorScale = actor.transform().lossyScale();
-  for (const Drawn& d : pieces) {
-    const engine::Transform& t = d.renderer->transform();
-    const engine::Vec3 p = t.position() - origin;
-    const engine::Vec3 s = t.lossyScale();
-    const float sx = s.x / actorScale.x, sy = s.y / actorScale.y;
-    const float cx = p.x / actorScale.x, cy = p.y / actorScale.y;
-    const float w = t.size.x * sx * view.scale, h = t.size.y * sy * view.scale;
-    const int px = x0 + int(std::lround((cx - view.left) * view.scale - w / 2));
-    const int py = y0 + int(std::lround((view.top - cy) * view.scale - h / 2));
-    const int iw = std::max(1, int(std::lround(w))), ih = std::max(1, int(std::lround(h)));
-    if (d.sprite->isPlaceholder()) {
-      ++placeholders_;
-      Pixels box(iw, ih, {255, 0, 255, 160});
-      const float white[4] = {1, 1, 1, 1};
-      DrawOver(canvas, box, px, py, white);
-      continue;
-    }
-    const Pixels* raster = Raster(d.sprite->picture, iw, ih);
-    if (!raster) continue;
-    const float tint[4] = {d.tint.r, d.tint.g, d.tint.b, d.tint.a};
-    DrawOver(canvas, *raster, px, py, tint);
-  }
+  return out;
 }
 
 }  // namespace art

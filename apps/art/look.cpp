@@ -25,8 +25,15 @@ Stage::Stage(std::filesystem::path contentRoot) {
   velmora::Parser::ReadEditorCharacter();
 }
 
+engine::Offscreen& Stage::Offscreen(int width, int height) {
+  auto& shot = offscreens_[{width, height}];
+  if (!shot) shot = std::make_unique<engine::Offscreen>(width, height, runtime_->resources());
+  return *shot;
+}
+
 Stage::~Stage() {
   Clear();
+  offscreens_.clear();
   GlobalVariables::ResetForTests();
   runtime_.reset();
   std::error_code ec;

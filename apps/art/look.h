@@ -6,11 +6,14 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/offscreen.h"
 
 namespace art {
 
@@ -39,8 +42,11 @@ class Stage {
   void SetEmotion(engine::GameObject& actor, const std::string& emotion);
   // Removes what Build made.
   void Clear();
+  // An offscreen renderer of this size, kept so its pictures stay rasterised.
+  engine::Offscreen& Offscreen(int width, int height);
 
  private:
+  std::map<std::pair<int, int>, std::unique_ptr<engine::Offscreen>> offscreens_;
   std::filesystem::path data_;
   std::unique_ptr<engine::Runtime> runtime_;
   engine::GameObject* slot_ = nullptr;

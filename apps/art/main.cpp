@@ -91,11 +91,7 @@ int DrawActor(const std::vector<std::string>& args) {
     }
   }
   stage.Wear(*actor, look);
-  art::DollPainter painter(content);
-  art::Pixels pixels = painter.Draw(*actor, view);
-  if (painter.placeholders() > 0)
-    std::fprintf(stderr, "velmora-art: %d pieces are placeholders\n", painter.placeholders());
-  return art::WritePng(pixels, args[1]) ? 0 : 1;
+  return art::WritePng(art::DrawCharacter(stage, *actor, view), args[1]) ? 0 : 1;
 }
 
 int Usage() {

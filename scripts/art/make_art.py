@@ -17,6 +17,7 @@ CONTENT = os.path.join(ROOT, "content", "Velmora")
 
 import backgrounds  # noqa: E402
 import cast  # noqa: E402
+import editor  # noqa: E402
 import heroine  # noqa: E402
 import puppy  # noqa: E402
 import titles  # noqa: E402
@@ -83,6 +84,10 @@ def build():
     for emotion in puppy.EMOTIONS:
         tex.sprite("actor_puppy", "Puppy_" + emotion, f"art/puppy/{emotion.lower()}.svg", puppy.picture(emotion))
     tex.picture("Actor_Puppy", "art/puppy/neutral.svg", puppy.picture("Neutral"))
+    for name, stem, picture in editor.pictures():
+        tex.sprite("editor", name, f"art/editor/{stem}.svg", picture)
+    # The dog-naming prompt shows the dog waiting for its name.
+    tex.sprite("actor_dogname", "DogName_Neutral", "art/puppy/neutral.svg", puppy.picture("Neutral"))
     folders.append(tex)
 
     prologs = Folder("Prologs", "The chapters' title cards, 1080 x 1920.")

@@ -1,0 +1,33 @@
+// The interface's sounds ship as short WAV files that the sound manager's
+// effect sources pick up, so a click, the next line and a choice are heard.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+#include "src/audio/sound_manager_prefab.h"
+#include "src/state/global_variables.h"
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+TEST(InterfaceSounds, TheClicksShipAsShortClipsOnTheirSources) {
+  velmora::GlobalVariables::ResetForTests();
+  testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
+  engine::GameObject* manager = velmora::CreateSoundManagerObject(rt.rt());
+  for (const char* name : {"Click_Interface", "Click_Next", "Click_Choiceser"}) {
+    auto* source = manager->Find(name, true)->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source && source->clip) << name;
+    EXPECT_EQ(source->clip->file, std::string("Velmora/Audio/") + name + ".wav");
+    EXPECT_GT(source->clip->length, 0.03f) << name;
+    EXPECT_LT(source->clip->length, 1.0f) << name;
+  }
+  for (const char* name : {"Coin", "Unlock"}) {
+    auto clip = engine::LoadAudioClip(rt->resources(), std::string("Velmora/Audio/") + name);
+    EXPECT_GT(clip->length, 0.1f) << name;
+    EXPECT_LT(clip->length, 1.0f) << name;
+  }
+}
+
+}  // namespace
