@@ -34,7 +34,9 @@
 //    enableNextLine) is a player's tap on Next and goes through this gate;
 //    while the moment player holds taps back, TextBox::Next decides.
 //  - Choice panels, answer buttons and naming prompts take input only while
-//    their state machine is open (MenuManager::TakeInputOnlyWhenOpen).
+//    their state machine is open (MenuManager::TakeInputOnlyWhenOpen); a
+//    naming prompt's entry stands for Next and takes a name only when Next
+//    would take a tap (the gameplay screen's prompt).
 //
 // Messages by method name (animation events, delayed calls, buttons):
 // "StartStory", "ResetStory", "Next", "ShowChoiceser", "ShowChoiceserQuests",

@@ -10,12 +10,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/input_gate.h"
 #include "engine/ui/text.h"
 #include "src/app/menu_manager.h"
 #include "src/app/set_dog_name.h"
 #include "src/playback/animation_event_controller.h"
 #include "src/playback/motion_background.h"
 #include "src/playback/scene_container.h"
+#include "src/playback/story_manager.h"
 #include "src/screens/actor_prefabs.h"
 #include "src/screens/screen_parts.h"
 #include "src/state/global_variables.h"
@@ -102,8 +104,14 @@ void AddClock(GameObject* actor) {
   screens::Dress(Picture(clock, "velika", {}, {10, 100}, Color::Black()), "Clock_Minute");
 }
 
+// The name answers the prompt's line: the entry takes it only when Next
+// would take a tap (the line read, its speaker in place, no transition).
 void AddNameEntry(GameObject* actor) {
   GameObject* entry = Rect(actor, "NameEntry", {0, -300}, {900, 300});
+  entry->AddComponent<engine::InputGate>()->allows = [] {
+    StoryManager* story = StoryManager::Find();
+    return !story || story->TakesPlayerTap(StoryManager::PlayerTap::Next);
+  };
   auto* namer = entry->AddComponent<SetDogName>();
   engine::Ref<SetDogName> ref = namer;
   GameObject* fieldObject =
