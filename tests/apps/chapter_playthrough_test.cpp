@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 
 #include "engine/platform/preferences.h"
 #include "src/state/general_global_variables.h"
@@ -112,20 +117,50 @@ TEST(ChapterPlaythrough, LinesRevealLetterByLetterAndSkipCompletesThem) {
   EXPECT_EQ(e2e::Unwrapped(play.DialogueText()), full) << "skip shows the whole line at once";
 }
 
+// The playthrough is deterministic, and pinned: the lines and screens it
+// shows are the committed transcript, so a change in the flow shows as a
+// readable diff. After a deliberate change, rewrite the fixture with
+// VELMORA_UPDATE_GOLDEN=1 and review the diff.
 TEST(ChapterPlaythrough, TheSamePlaythroughGivesTheSameStoryEveryRun) {
   auto run = [] {
     Playthrough play({1, 1, 1}, 7);
     EXPECT_TRUE(play.StartChapter());
     EXPECT_TRUE(play.PlayUntilScreen("EndMenu"));
     std::string all;
-    for (const auto& line : play.shownLines()) all += line + "\n";
+    for (const auto& entry : play.transcript()) all += entry + "\n";
     return std::make_pair(all, play.rt().frameCount());
   };
   const auto first = run();
   const auto second = run();
-  EXPECT_FALSE(first.first.empty());
-  EXPECT_EQ(std::hash<std::string>{}(first.first), std::hash<std::string>{}(second.first));
+  EXPECT_EQ(first.first, second.first);
   EXPECT_EQ(first.second, second.second) << "the same number of frames";
+
+  const auto golden =
+      testing_support::FixturesRoot() / "transcripts" / "chapter1_answers_1_1_1.txt";
+  if (std::getenv("VELMORA_UPDATE_GOLDEN")) {
+    std::filesystem::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << first.first;
+    GTEST_SKIP() << "rewrote " << golden;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  ASSERT_TRUE(in) << "no transcript at " << golden << " (run with VELMORA_UPDATE_GOLDEN=1)";
+  const std::string expected((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (expected == first.first) return;
+  std::istringstream want(expected), got(first.first);
+  std::string a, b;
+  for (int line = 1;; ++line) {
+    const bool moreWant = static_cast<bool>(std::getline(want, a));
+    const bool moreGot = static_cast<bool>(std::getline(got, b));
+    if (!moreWant && !moreGot) break;
+    if (!moreWant || !moreGot || a != b) {
+      ADD_FAILURE() << golden.filename() << " differs at line " << line
+                    << "\n  expected: " << (moreWant ? a : "(end)")
+                    << "\n  shown:    " << (moreGot ? b : "(end)")
+                    << "\nrun with VELMORA_UPDATE_GOLDEN=1 and review the diff if it is meant";
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ Playthrough::Playthrough(std::vector<int> answers, std::uint32_t seed,
   options.data = data_.path();
   options.seed = seed;
   runtime_ = velmora::app::MakeRuntime(options);
-  runtime_->AddScreenLoadedListener([this](const std::string& s) { screensLoaded_.push_back(s); });
+  runtime_->AddScreenLoadedListener([this](const std::string& s) {
+    screensLoaded_.push_back(s);
+    transcript_.push_back("screen " + s);
+  });
   runner_ = std::make_unique<velmora::app::ScriptRunner>(*runtime_, out_);
 }
 
@@ -154,6 +157,9 @@ bool Playthrough::AnswerOpenChoice() {
     const std::string button = kTalk + panel + "/ButtonAnswer" + std::to_string(wanted);
     if (!Active(button)) return false;  // still opening
     ++choicesMade_;
+    engine::GameObject* label = runtime_->Find(button + "/Text");
+    auto* t = label ? label->GetComponent<engine::Text>() : nullptr;
+    transcript_.push_back("answer " + std::to_string(wanted) + " \"" + (t ? t->text : "") + "\"");
     return Do("tap " + button);
   }
   return false;
@@ -163,10 +169,17 @@ void Playthrough::Step() {
   const std::string text = DialogueText();
   if (!text.empty() && (shownLines_.empty() || shownLines_.back() != text)) {
     // Keep the complete line only: a revealing line grows into the next entry.
-    if (!shownLines_.empty() && text.rfind(shownLines_.back(), 0) == 0)
+    const std::string entry = "line " + Unwrapped(text);
+    if (!shownLines_.empty() && text.rfind(shownLines_.back(), 0) == 0) {
+      if (!transcript_.empty() && transcript_.back() == "line " + Unwrapped(shownLines_.back()))
+        transcript_.back() = entry;
+      else
+        transcript_.push_back(entry);
       shownLines_.back() = text;
-    else
+    } else {
       shownLines_.push_back(text);
+      transcript_.push_back(entry);
+    }
   }
   if (runtime_->activeScreen() == "EditorCharacter") {
     // The story opened the editor: confirm the look as it is.

@@ -55,6 +55,9 @@ class Playthrough {
   std::string DialogueText();
   const std::vector<std::string>& shownLines() const { return shownLines_; }
   const std::vector<std::string>& screensLoaded() const { return screensLoaded_; }
+  // What the player saw, one entry a line: "screen NAME", "line TEXT" (each
+  // line once, complete as shown), "answer N "TEXT"" (the answer tapped).
+  const std::vector<std::string>& transcript() const { return transcript_; }
   int choicesMade() const { return choicesMade_; }
 
  private:
@@ -71,6 +74,7 @@ class Playthrough {
   std::vector<std::string> shownLines_;
   std::vector<std::string> screensLoaded_;
   std::vector<std::string> frameTexts_;
+  std::vector<std::string> transcript_;
 };
 
 // A copy of the shipped content in a temporary folder, with files replaced
