@@ -19,15 +19,6 @@ using e2e::Playthrough;
 
 const std::string kNext = "Canvas/Panel/Talk/ButtonNext";
 
-bool TapAsSoonAsItTakes(Playthrough& play, const std::string& path, double seconds = 10) {
-  for (double t = 0; t < seconds; t += 1.0 / 60) {
-    if (play.TryTap(path)) return true;
-    play.Frame();
-  }
-  ADD_FAILURE() << path << " never took a tap; the box shows \"" << play.DialogueText() << "\"";
-  return false;
-}
-
 // Home tapped this many frames after scene_1's last Next: in the 0.2 s
 // before the story asks for the next scene, while the cover closes for it,
 // and while the next scene is being staged.
@@ -37,7 +28,7 @@ TEST_P(HomeDuringTheSceneChange, TakesThePlayerHomeToResumeAtTheNextScene) {
   Playthrough play;
   ASSERT_TRUE(play.StartAt(0, 0, 18));  // scene_1's last line
   ASSERT_TRUE(play.FramesUntilShown("Deal."));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
   for (int i = 0; i < GetParam(); ++i) play.Frame();
   ASSERT_TRUE(play.Do("tap Canvas/Panel/ButtonMainMenu"));
   ASSERT_TRUE(play.Do("wait 2"));
@@ -61,7 +52,7 @@ TEST(ChapterEnd, TheLastWrittenChapterFinishedTheMenuShowsTheStorysEnd) {
   play.rt().prefs().SetInt("ChapterStatus_2", static_cast<int>(velmora::ChapterStatus::Unlock));
   ASSERT_TRUE(play.StartAt(2, 0, 15));  // chapter 3's last line; chapter 4 is "End"
   ASSERT_TRUE(play.FramesUntilShown("Watch out, Felix Aubry."));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
   ASSERT_TRUE(play.Do("wait 2"));
   ASSERT_EQ(play.rt().activeScreen(), "MainMenu");
   EXPECT_EQ(play.rt().prefs().GetInt("currentChapter", -1), 3) << "the saved position moved on";

@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
-#include "engine/ui/input_field.h"
 #include "src/localization/story_text.h"
 #include "src/playback/text_box.h"
 #include "src/state/global_variables.h"
@@ -31,18 +29,6 @@ using e2e::Playthrough;
 using velmora::GlobalVariables;
 
 const std::string kTalk = "Canvas/Panel/Talk/";
-
-bool IsOpen(Playthrough& play, const std::string& path) {
-  engine::GameObject* o = play.rt().Find(path);
-  auto* a = o ? o->GetComponent<engine::Animator>() : nullptr;
-  return a && a->GetBool("IsOpen");
-}
-
-bool Operable(Playthrough& play, const std::string& path) {
-  engine::GameObject* o = play.rt().Find(path);
-  auto* w = o ? o->GetComponent<engine::Selectable>() : nullptr;
-  return w && w->CanBeOperated();
-}
 
 bool Skipped(const velmora::Line& line) {
   for (const auto& a : line.actions)
@@ -118,14 +104,14 @@ TEST_P(ImpatientPlayer, EveryLineOfTheBranchIsShownWholeInOrder) {
     } else if (screen == "Gameplay") {
       bool done = false;
       for (const std::string panel : {"Choiceser", "ChoiceserQuest"}) {
-        if (!done && IsOpen(play, kTalk + panel) &&
+        if (!done && play.IsOpen(kTalk + panel) &&
             play.TryTap(kTalk + panel + "/ButtonAnswer" + std::to_string(answer))) {
           tapped.push_back(answer);
           done = true;
         }
       }
       const std::string field = kTalk + "ActorHolder/Actor_DogName/NameEntry/InputField";
-      if (!done && Operable(play, field)) done = play.Do("type " + field + " Biscuit");
+      if (!done && play.Active(field)) done = play.Do("type " + field + " Biscuit");
       if (!done) done = play.TryTap(kTalk + "ButtonEOL");
       if (!done) play.TryTap(kTalk + "ButtonNext");
     }

@@ -22,16 +22,6 @@ using e2e::Playthrough;
 const std::string kNext = "Canvas/Panel/Talk/ButtonNext";
 const std::string kSkip = "Canvas/Panel/Talk/ButtonEOL";
 
-// Frames until `path` takes a tap, then taps it.
-bool TapAsSoonAsItTakes(Playthrough& play, const std::string& path, double seconds = 10) {
-  for (double t = 0; t < seconds; t += 1.0 / 60) {
-    if (play.TryTap(path)) return true;
-    play.Frame();
-  }
-  ADD_FAILURE() << path << " never took a tap; the box shows \"" << play.DialogueText() << "\"";
-  return false;
-}
-
 // "Choiceser" or "ChoiceserQuest" while the text box rides in a choice panel, else "".
 std::string PanelHoldingTheTextBox(Playthrough& play) {
   auto* box = play.rt().FindObjectOfType<velmora::TextBox>(true);
@@ -49,8 +39,8 @@ TEST(PlayerTaps, NextRightAfterAnAnswerWaitsForTheReply) {
   Playthrough play;
   ASSERT_TRUE(play.StartAt(0, 1, 9));  // scene_2: Nadia's question
   ASSERT_TRUE(play.FramesUntilShown("So? How does it feel to be back?"));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, "Canvas/Panel/Talk/Choiceser/ButtonAnswer0"));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes("Canvas/Panel/Talk/Choiceser/ButtonAnswer0"));
 
   const std::string reply = "Like putting on an old sweater. A bit tight in places, but warm.";
   for (int frame = 0; frame < 4 * 60 && !e2e::ShownComplete({play.DialogueText()}, reply);
@@ -66,7 +56,7 @@ TEST(PlayerTaps, TapsWhileTheNextSceneIsStagedNeitherRepeatNorSkipALine) {
   Playthrough play;
   ASSERT_TRUE(play.StartAt(0, 0, 18));  // scene_1's last line
   ASSERT_TRUE(play.FramesUntilShown("Deal."));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
 
   const std::string first =
       "The next morning, sunlight spilled through the little round window of the flat above the "
@@ -106,7 +96,7 @@ TEST(PlayerTaps, ANarratorLineAfterACharacterRevealsOnceWithoutRestarting) {
   Playthrough play;
   ASSERT_TRUE(play.StartAt(0, 0, 2));  // the heroine's thought, then narration
   ASSERT_TRUE(play.FramesUntilShown("Same gulls."));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
   const std::string line = "From the back seat came a long, impatient whine.";
   const std::size_t from = play.frameTexts().size();
   ASSERT_TRUE(play.FramesUntilShown(line, 3));
@@ -126,9 +116,9 @@ TEST(PlayerTaps, AClosedAnswerButtonTakesNoTapAndTheBranchStands) {
   Playthrough play;
   ASSERT_TRUE(play.StartAt(0, 2, 15));  // scene_3: the choice that picks scene_4a or scene_4b
   ASSERT_TRUE(play.FramesUntilShown("Say something normal"));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
   const std::string panel = "Canvas/Panel/Talk/Choiceser/";
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, panel + "ButtonAnswer1"));  // walk him back: scene_4b
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(panel + "ButtonAnswer1"));  // walk him back: scene_4b
   EXPECT_EQ(play.rt().prefs().GetString("NextScene_scene_3"), "4b");
   for (int frame = 0; frame < 3 * 60; ++frame) {
     EXPECT_FALSE(play.TryTap(panel + "ButtonAnswer0")) << "frame " << frame << " after the answer";
@@ -155,7 +145,7 @@ TEST(PlayerTaps, ANameConfirmedAtOnceMovesOnOneLineAndThePromptTakesNoSecond) {
     play.Frame();
   }
   EXPECT_EQ(e2e::Unwrapped(play.DialogueText()), "Woof! Woof!");
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
   EXPECT_TRUE(play.FramesUntilShown("Yes, Biscuit, we're here.")) << play.DialogueText();
 }
 
@@ -165,7 +155,7 @@ TEST(PlayerTaps, AQuestChoiceShowsItsQuestionAndAnswersInTheQuestPanel) {
   Playthrough play;
   ASSERT_TRUE(play.StartAt(0, 5, 13));  // scene_5: what to offer Theo
   ASSERT_TRUE(play.FramesUntilShown("He walked through a storm"));
-  ASSERT_TRUE(TapAsSoonAsItTakes(play, kNext));
+  ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
   const std::string quest = "Canvas/Panel/Talk/ChoiceserQuest/";
   std::string rodeInto;
   for (int frame = 0; frame < 5 * 60 && !play.TryTap(quest + "ButtonAnswer1"); ++frame) {

@@ -126,6 +126,15 @@ bool Playthrough::TryTap(const std::string& path) {
   return out_.str().compare(before, 6, "tapped") == 0;
 }
 
+bool Playthrough::TapAsSoonAsItTakes(const std::string& path, double seconds) {
+  for (double t = 0; t < seconds; t += velmora::app::ScriptRunner::kFrameSeconds) {
+    if (TryTap(path)) return true;
+    Frame();
+  }
+  ADD_FAILURE() << path << " never took a tap; the box shows \"" << DialogueText() << "\"";
+  return false;
+}
+
 bool Playthrough::StartAt(int chapter, int scene, int item, int line) {
   engine::Preferences& prefs = runtime_->prefs();
   prefs.SetInt("currentChapter", chapter);

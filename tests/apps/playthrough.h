@@ -44,6 +44,13 @@ class Playthrough {
   bool FramesUntilShown(const std::string& text, double seconds = 10);
   // Taps PATH if it takes a tap now (the runner's try-tap); answers whether it did.
   bool TryTap(const std::string& path);
+  // Frames until PATH takes a tap, then taps it; fails the test after `seconds`.
+  bool TapAsSoonAsItTakes(const std::string& path, double seconds = 10);
+  // Whether the widget at PATH (an active object) can be used now, or the
+  // object is active and has none.
+  bool Active(const std::string& path);
+  // Whether the animator at PATH has "IsOpen" set.
+  bool IsOpen(const std::string& path);
   // The text box's text at each frame run by Frame, oldest first.
   const std::vector<std::string>& frameTexts() const { return frameTexts_; }
   // Plays by the driver until `screen` is active; false after `maxSteps`.
@@ -61,8 +68,6 @@ class Playthrough {
   int choicesMade() const { return choicesMade_; }
 
  private:
-  bool Active(const std::string& path);
-  bool IsOpen(const std::string& path);
   bool AnswerOpenChoice();
 
   testing_support::TempFolder data_;
