@@ -165,6 +165,22 @@ void PlaceholderScreen(engine::Runtime& runtime, const std::string& title, bool 
 
 }  // namespace
 
+// A bar's fill: grows from the left with its slider's value.
+class BarFill : public engine::Component {
+ public:
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<GameObject> fill;
+
+ protected:
+  void LateUpdate() override {
+    if (!slider || !fill) return;
+    const float width = gameObject()->transform().size.x;
+    const float shown = width * std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+    fill->transform().size = {shown, gameObject()->transform().size.y};
+    fill->transform().SetAnchoredPosition({(shown - width) / 2, 0});
+  }
+};
+
 void BuildLoadingScreen(engine::Runtime& runtime) {
   screens::EnsureServices(runtime);
   GameObject* loading = screens::Picture(runtime.CreateObject("Canvas"), "Loading", {}, kScreen,
@@ -172,8 +188,8 @@ void BuildLoadingScreen(engine::Runtime& runtime) {
                             ->gameObject();
   auto* start = loading->AddComponent<StartLoading>();
   auto* logo = loading->AddComponent<LogoStart>();
-  logo->logo = Label(loading, "Logo", {0, 300}, {1000, 240}, "Velmora", 120)->gameObject();
-  logo->logo->GetComponent<engine::Text>()->alignment = engine::TextAnchor::MiddleCenter;
+  logo->logo =
+      screens::Dress(screens::Picture(loading, "Logo", {0, 500}, {900, 360}), "Logo")->gameObject();
   // The start-up ad's place: hidden once the main menu may come in.
   start->startAdObject = Rect(loading, "StartAd", {0, -200}, {900, 300});
   const std::pair<const char*, engine::Ref<engine::Slider>*> bars[] = {
@@ -185,6 +201,9 @@ void BuildLoadingScreen(engine::Runtime& runtime) {
     GameObject* bar =
         screens::Picture(loading, name, {0, y}, {800, 36}, {0.85f, 0.8f, 0.78f, 1})->gameObject();
     *field = bar->AddComponent<engine::Slider>();
+    auto* fill = bar->AddComponent<BarFill>();
+    fill->slider = *field;
+    fill->fill = screens::Picture(bar, "Fill", {}, {0, 36}, {0.36f, 0.16f, 0.3f, 1})->gameObject();
     y -= 70;
   }
   screens::AddScreenFonts(loading);
@@ -200,8 +219,8 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   screens::AddPanelAnimator(menu, engine::MakeOpenCloseController({}));
   menu->AddComponent<Menu>();
   canvas->GetComponent<MenuManager>()->CurrentMenu = menu->GetComponent<Menu>();
-  Label(menu, "Title", {0, 560}, {1000, 240}, "Velmora", 110)->alignment =
-      engine::TextAnchor::MiddleCenter;
+  screens::Dress(screens::Picture(menu, "Title", {0, 540}, {900, 360}, {0.99f, 0.97f, 0.93f, 1}),
+                 "Logo");
   engine::Button* play = PlayButton(menu, "PlayBtn", {0, -200});
   engine::Text* notice = Label(menu, "ReadProblem", {0, 200}, {1000, 360}, "", 36);
   notice->alignment = engine::TextAnchor::MiddleCenter;

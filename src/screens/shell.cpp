@@ -85,8 +85,14 @@ GameObject* DimmedPanel(GameObject* canvas, std::string name, Vec2 cardSize, Gam
   PanelAnimator(panel, engine::OpenCloseLook::Fade());
   panel->AddComponent<engine::CanvasGroup>();
   panel->AddComponent<Menu>();
-  *card = Picture(panel, "Card", {0, 0}, cardSize, kCard)->gameObject();
+  *card = Dress(Picture(panel, "Card", {0, 0}, cardSize, kCard), "Panel")->gameObject();
   return panel;
+}
+
+// A shipped interface icon, or a plain placeholder of that name.
+engine::SpritePtr IconSprite(const std::string& name) {
+  if (engine::SpritePtr shipped = InterfaceSprite(name)) return shipped;
+  return engine::Sprite::Placeholder(name);
 }
 
 engine::Animator* AnimatorOf(GameObject* object) {
@@ -148,24 +154,27 @@ GameObject* AddOptions(engine::Runtime& runtime, GameObject* canvas) {
       },
       "Options.Close");
 
+  // The switches: an icon that shows the switch, and its "ON"/"OFF" text.
   engine::Button* sound = LabelledButton(
-      card, "ButtonSound", {-220, 470}, {400, 130}, "sound", LanguageManager::soundOn,
+      card, "ButtonSound", {-220, 470}, {420, 130}, "sound", LanguageManager::soundOn,
       [controller] {
         if (controller) controller->SetSound();
       },
-      "AplicationOptionController.SetSound", 40);
-  options->soundButton = sound->gameObject()->GetComponent<engine::Image>();
+      "AplicationOptionController.SetSound", 34);
+  sound->gameObject()->Find("sound")->transform().SetAnchoredPosition({45, 0});
+  options->soundButton = Picture(sound->gameObject(), "Icon", {-160, 0}, {80, 80});
   engine::Button* vibrate = LabelledButton(
-      card, "ButtonVibration", {220, 470}, {400, 130}, "vibration", LanguageManager::vibrateOn,
+      card, "ButtonVibration", {220, 470}, {420, 130}, "vibration", LanguageManager::vibrateOn,
       [controller] {
         if (controller) controller->SetVibrate();
       },
-      "AplicationOptionController.SetVibrate", 40);
-  options->vibrateButton = vibrate->gameObject()->GetComponent<engine::Image>();
-  options->sprtSoundOn = engine::Sprite::Placeholder("SoundOn");
-  options->sprtSoundOff = engine::Sprite::Placeholder("SoundOff");
-  options->sprtVibrateOn = engine::Sprite::Placeholder("VibrateOn");
-  options->sprtVibrateOff = engine::Sprite::Placeholder("VibrateOff");
+      "AplicationOptionController.SetVibrate", 34);
+  vibrate->gameObject()->Find("vibration")->transform().SetAnchoredPosition({45, 0});
+  options->vibrateButton = Picture(vibrate->gameObject(), "Icon", {-160, 0}, {80, 80});
+  options->sprtSoundOn = IconSprite("Icon_Sound");
+  options->sprtSoundOff = IconSprite("Icon_SoundOff");
+  options->sprtVibrateOn = IconSprite("Icon_Vibration");
+  options->sprtVibrateOff = IconSprite("Icon_VibrationOff");
 
   Label(card, "languages", {0, 330}, {800, 80}, LanguageManager::languages, 44)->alignment =
       engine::TextAnchor::MiddleCenter;
@@ -198,7 +207,7 @@ GameObject* AddOptions(engine::Runtime& runtime, GameObject* canvas) {
       "Aplikacija.ReportProblem");
 
   // The help pages, opened from the options.
-  GameObject* faq = Picture(panel, "FAQ", {}, {940, 1500}, kCard)->gameObject();
+  GameObject* faq = Dress(Picture(panel, "FAQ", {}, {940, 1500}, kCard), "Panel")->gameObject();
   faq->SetActive(false);
   const char* faqLabels[] = {"changeLanguage", "autoUpdate", "clearCache",
                              "manualUpdate",   "updateFix",  "newChapter"};
@@ -239,15 +248,14 @@ GameObject* AddOptions(engine::Runtime& runtime, GameObject* canvas) {
 // ---- The first run's chooser and the name entry --------------------------------------------
 
 GameObject* AddStartLanguage(engine::Runtime& runtime, GameObject* canvas) {
-  GameObject* panel = Picture(canvas, "StartLanguage", {}, kScreen, kCard)->gameObject();
+  GameObject* panel =
+      Dress(Picture(canvas, "StartLanguage", {}, kScreen, kCard), "Loading")->gameObject();
   PanelAnimator(panel, engine::OpenCloseLook::Fade());
   panel->AddComponent<engine::CanvasGroup>();
   panel->AddComponent<Menu>();
   auto* options = panel->AddComponent<AplicationOptionController>();
   panel->AddComponent<Language_StartLanguage>();
   LanguageManager::AddMenu(panel);
-  Label(panel, "Logo", {0, 700}, {1000, 200}, "Velmora", 110)->alignment =
-      engine::TextAnchor::MiddleCenter;
   Label(panel, "chooseLanguage", {0, 420}, {1000, 120}, LanguageManager::chooseLanguage, 56)
       ->alignment = engine::TextAnchor::MiddleCenter;
   GameObject* holder = Rect(panel, "LanguageHolder", {0, 60}, {800, 500});
@@ -309,12 +317,12 @@ GameObject* AddInsertName(GameObject* canvas, StartNameAfterLanguage* order) {
 
 GameObject* AddShop(GameObject* canvas, ShopManager* shop) {
   GameObject* panel = Picture(canvas, "Shop", {}, kScreen, kDim)->gameObject();
-  GameObject* card = Picture(panel, "Card", {}, {900, 1100}, kCard)->gameObject();
+  GameObject* card = Dress(Picture(panel, "Card", {}, {900, 1100}, kCard), "Panel")->gameObject();
   engine::Text* title = Label(card, "Title", {0, 450}, {800, 120}, LanguageManager::shop, 64);
   title->alignment = engine::TextAnchor::MiddleCenter;
   title->gameObject()->AddComponent<ShopLangManager>();
   GameObject* page = Rect(card, "CoinPage", {0, 100}, {800, 500});
-  Picture(page, "Coin", {-120, 0}, {120, 120}, kMark);
+  Dress(Picture(page, "Coin", {-120, 0}, {120, 120}, kMark), "Icon_Coins");
   engine::Text* balance = Label(page, "Coins", {80, 0}, {300, 140}, "0", 72);
   balance->alignment = engine::TextAnchor::MiddleLeft;
   shop->coinsShopText = balance;
@@ -404,7 +412,8 @@ GameObject* AddPopUp(GameObject* canvas) {
   popUp->AddComponent<Language_PopUpAlert>();
   LanguageManager::AddMenu(popUp);
 
-  GameObject* card = Picture(popUp, "Card", {0, 0}, {900, 760}, kCard)->gameObject();
+  GameObject* card =
+      Dress(Picture(popUp, "Card", {0, 0}, {900, 760}, kCard), "Panel_PopUp")->gameObject();
   engine::Text* title = Label(card, "LoyaltyTitle", {0, 280}, {800, 100}, "", 56);
   title->alignment = engine::TextAnchor::MiddleCenter;
   manager->loyaltyTitle = title->gameObject();
@@ -496,7 +505,7 @@ ScreenTexts* AddMainMenuShell(engine::Runtime& runtime, GameObject* canvas, Game
   texts->Show(optionsButton->gameObject()->Find("settings")->GetComponent<engine::Text>(),
               &LanguageManager::settings);
   GameObject* coins = Picture(header, "CoinsHolder", {300, 0}, {300, 110}, kCard)->gameObject();
-  Picture(coins, "Coin", {-100, 0}, {80, 80}, kMark);
+  Dress(Picture(coins, "Coin", {-100, 0}, {80, 80}, kMark), "Icon_Coins");
   engine::Text* balance = Label(coins, "Coins", {40, 0}, {180, 110}, "0", 52);
   balance->alignment = engine::TextAnchor::MiddleCenter;
   shop->coinsText = balance;
