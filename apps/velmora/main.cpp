@@ -1,6 +1,7 @@
 // velmora: the game's command-line entry point.
 //
-//   velmora play              the story as text in the terminal
+//   velmora play              the game in a window (in the terminal with --tty or
+//                             without a display)
 //   velmora script FILE|-     the headless runner (see script_runner.h)
 
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include "apps/velmora/quit_signals.h"
 #include "apps/velmora/script_runner.h"
 #include "apps/velmora/text_reader.h"
+#include "apps/velmora/window_front_end.h"
 #include "engine/core/runtime.h"
 #include "src/app/internet_manager.h"
 #include "src/state/general_global_variables.h"
@@ -26,7 +28,12 @@ namespace {
 
 using velmora::app::GameSession;
 
-int Play(GameSession& session) {
+int Play(GameSession& session, const velmora::app::Options& options) {
+  if (!options.tty) {
+    bool noDisplay = false;
+    const int status = velmora::app::PlayInWindow(session, options, noDisplay);
+    if (!noDisplay) return status;
+  }
   // The reader's terminal is the player's page; the log goes to the file.
   velmora::GeneralGlobalVariables::SetStoryShop();
   velmora::GlobalVariables::SetStoryBook();
@@ -145,5 +152,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options->command == "script") return Script(*session, *options, *script);
-  return Play(*session);
+  return Play(*session, *options);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -255,6 +256,10 @@ void BuildDrawList(Runtime& runtime, DrawList& out) {
 }
 
 Button* ButtonAt(const DrawList& list, Vec2 point) {
+  return dynamic_cast<Button*>(SelectableAt(list, point));
+}
+
+Selectable* SelectableAt(const DrawList& list, Vec2 point) {
   for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
     const DrawItem& item = *it;
     if (!item.ui || !item.raycastTarget || !item.object) continue;
@@ -267,8 +272,8 @@ Button* ButtonAt(const DrawList& list, Vec2 point) {
     if (std::abs(d.x) > std::abs(item.size.x) / 2 || std::abs(d.y) > std::abs(item.size.y) / 2)
       continue;
     if (!CanvasGroup::BlocksRaycastsAt(*item.object)) continue;
-    Button* button = item.object->GetComponentInParent<Button>();
-    return button && button->CanBeOperated() ? button : nullptr;
+    Selectable* widget = item.object->GetComponentInParent<Selectable>();
+    return widget && widget->CanBeOperated() ? widget : nullptr;
   }
   return nullptr;
 }

@@ -26,6 +26,7 @@ namespace engine {
 
 class Button;
 class GameObject;
+class Selectable;
 class ParticleSystem;
 class RawImage;
 class Runtime;
@@ -74,5 +75,7 @@ void BuildDrawList(Runtime& runtime, DrawList& out);  // reuses out's storage
 // ancestor's) button gets the tap when it can be operated. Null when the
 // tap reaches no operable button.
 Button* ButtonAt(const DrawList& list, Vec2 canvasPoint);
+// The same for any widget (a button, an input field, a slider).
+Selectable* SelectableAt(const DrawList& list, Vec2 canvasPoint);
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+#include "apps/velmora/player_buttons.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace velmora::app {
+namespace {
+
+constexpr const char* kSkip = "ButtonEOL";
+constexpr const char* kNext = "ButtonNext";
+constexpr const char* kAnswerPrefix = "ButtonAnswer";
+
+}  // namespace
+
+std::vector<ShownButton> ShownButtons(const engine::DrawList& list) {
+  std::vector<ShownButton> out;
+  for (const engine::DrawItem& item : list.items) {
+    if (!item.ui || !item.object || item.size.x == 0 || item.size.y == 0) continue;
+    engine::Button* button = item.object->GetComponentInParent<engine::Button>();
+    if (!button || !button->CanBeOperated()) continue;
+    if (std::any_of(out.begin(), out.end(), [&](const ShownButton& b) { return b.button == button; }))
+      continue;
+    ShownButton shown{button, button->gameObject()->name()};
+    if (const auto* text = button->gameObject()->GetComponentInChildren<engine::Text>();
+        text && !text->text.empty())
+      shown.label = text->text;
+    out.push_back(std::move(shown));
+  }
+  return out;
+}
+
+engine::Button* SkipOrNext(const engine::DrawList& list) {
+  engine::Button* next = nullptr;
+  for (const ShownButton& b : ShownButtons(list)) {
+    const std::string& name = b.button->gameObject()->name();
+    if (name == kSkip) return b.button;
+    if (name == kNext) next = b.button;
+  }
+  return next;
+}
+
+std::vector<engine::Button*> ShownAnswers(const engine::DrawList& list) {
+  std::vector<engine::Button*> out;
+  for (const ShownButton& b : ShownButtons(list))
+    if (b.button->gameObject()->name().rfind(kAnswerPrefix, 0) == 0) out.push_back(b.button);
+  return out;
+}
+
+}  // namespace velmora::app
