@@ -21,7 +21,8 @@ std::vector<ShownButton> ShownButtons(const engine::DrawList& list) {
     if (!item.ui || !item.object || item.size.x == 0 || item.size.y == 0) continue;
     engine::Button* button = item.object->GetComponentInParent<engine::Button>();
     if (!button || !button->CanBeOperated()) continue;
-    if (std::any_of(out.begin(), out.end(), [&](const ShownButton& b) { return b.button == button; }))
+    if (std::any_of(out.begin(), out.end(),
+                    [&](const ShownButton& b) { return b.button == button; }))
       continue;
     ShownButton shown{button, button->gameObject()->name()};
     if (const auto* text = button->gameObject()->GetComponentInChildren<engine::Text>();

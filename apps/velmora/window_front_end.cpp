@@ -47,8 +47,8 @@ void FitWindowSize(int& width, int& height) {
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
       (width > usable.w || height > usable.h)) {
-    const double fit = std::min(static_cast<double>(usable.w) / width,
-                                static_cast<double>(usable.h) / height);
+    const double fit =
+        std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
     width = static_cast<int>(width * fit);
     height = static_cast<int>(height * fit);
   }
@@ -150,17 +150,14 @@ class Window {
       sound_->Sync(runtime_);
       if (!vsync_) {
         const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-        if (spent < kFrameSeconds)
-          SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
       }
     }
     return 0;
   }
 
  private:
-  double Seconds() const {
-    return std::chrono::duration<double>(Clock::now() - started_).count();
-  }
+  double Seconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
 
   engine::CanvasView View() const {
     int w = 0, h = 0;
