@@ -1,12 +1,12 @@
 #include "apps/velmora/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/numbers.h"
 #include "engine/platform/device_locale.h"
 
 namespace velmora::app {
@@ -38,8 +38,9 @@ bool ParseSize(const std::string& v, int& width, int& height) {
   const auto x = v.find('x');
   if (x == std::string::npos) return false;
   auto side = [](std::string_view s, int& out) {
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && ptr == s.data() + s.size() && out >= 1 && out <= kMaxOutputSide;
+    const std::optional<int> n = engine::ParseInteger(s);
+    out = n.value_or(0);
+    return n && *n >= 1 && *n <= kMaxOutputSide;
   };
   return side(std::string_view(v).substr(0, x), width) &&
          side(std::string_view(v).substr(x + 1), height);
@@ -99,8 +100,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
        }},
       {"--seed",
        [&](const std::string& v) {
-         auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
-         if (ec == std::errc() && ptr == v.data() + v.size()) return true;
+         if (const auto seed = engine::ParseInteger<std::uint32_t>(v)) {
+           o.seed = *seed;
+           return true;
+         }
          error = "--seed needs a whole number, not '" + v + "'";
          return false;
        }},

@@ -12,6 +12,7 @@
 #include "apps/velmora/quit_signals.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
@@ -149,11 +150,9 @@ bool ScriptRunner::Command(std::string_view line) {
     return true;
   }
   if (command == "frames") {
-    long long n = 0;
-    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size() || n < 0)
-      return Fail("frames needs a whole number, not '" + std::string(rest) + "'");
-    Frames(n);
+    const std::optional<long long> n = engine::ParseInteger<long long>(rest);
+    if (!n || *n < 0) return Fail("frames needs a whole number, not '" + std::string(rest) + "'");
+    Frames(*n);
     return true;
   }
   if (command == "tap") {

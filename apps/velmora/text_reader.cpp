@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "src/localization/story_text.h"
@@ -132,12 +133,7 @@ TextReader::Step TextReader::AskChoice() {
     out_.flush();
     std::string reply;
     if (!std::getline(in_, reply) || reply == "q") return Step::Stop;
-    int choice = 0;
-    try {
-      choice = std::stoi(reply);
-    } catch (...) {
-      choice = 0;
-    }
+    const int choice = engine::ParseInteger(reply).value_or(0);
     if (choice >= 1 && choice <= static_cast<int>(answers->size())) {
       RunActions(book.SetAnswer(choice - 1));
       out_ << "\n";

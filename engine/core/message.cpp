@@ -1,20 +1,12 @@
 #include "engine/core/message.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "engine/core/game_object.h"
+#include "engine/core/numbers.h"
 
 namespace engine {
 namespace {
-
-bool ParseInt(const std::string& s, int& out) {
-  const char* begin = s.data();
-  const char* end = s.data() + s.size();
-  if (begin != end && *begin == '+') ++begin;
-  auto [ptr, ec] = std::from_chars(begin, end, out);
-  return ec == std::errc() && ptr == end && begin != end;
-}
 
 bool ParseFloat(const std::string& s, float& out) {
   if (s.empty()) return false;
@@ -33,8 +25,9 @@ int ArgInt(const MessageArg& arg, int fallback, bool* ok) {
   } else if (auto* f = std::get_if<float>(&arg)) {
     value = static_cast<int>(*f);
   } else if (auto* s = std::get_if<std::string>(&arg)) {
-    good = ParseInt(*s, value);
-    if (!good) value = fallback;
+    const std::optional<int> parsed = ParseInteger(*s);
+    good = parsed.has_value();
+    value = parsed.value_or(fallback);
   } else {
     good = false;
   }

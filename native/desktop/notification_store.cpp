@@ -1,11 +1,11 @@
 #include "native/desktop/notification_store.h"
 
 #include <algorithm>
-#include <charconv>
 #include <pugixml.hpp>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/platform/data_folder.h"
 
 namespace velmora {
@@ -19,13 +19,6 @@ void SetAside(const std::filesystem::path& file, const std::string& fault) {
   else
     engine::LogError(file.string() + " is damaged (" + fault +
                      ") and could not be set aside: " + why);
-}
-
-std::optional<std::int32_t> ParseId(std::string_view text) {
-  std::int32_t id = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-  return id;
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ std::vector<NotificationStore::Entry> NotificationStore::Load() const {
   }
   const std::string name = file_.filename().string();
   for (pugi::xml_node n : root.children("notification")) {
-    const auto id = ParseId(n.attribute("id").value());
+    const auto id = engine::ParseInteger<std::int32_t>(n.attribute("id").value());
     const auto dueSeconds = ParseUtcSeconds(n.attribute("due").value());
     if (!id || !dueSeconds) {
       engine::LogWarning(name + ": a reminder without a usable id or due time was dropped");

@@ -1,19 +1,11 @@
 #include "src/actors/actor_clothes_control.h"
 
-#include <charconv>
-
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 
 namespace velmora {
 namespace {
-
-bool ParseIndex(std::string_view text, int& out) {
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(begin, end, out);
-  return ec == std::errc() && ptr == end && begin != end;
-}
 
 const char* SlotName(int k) {
   static const char* kNames[] = {"dress", "jacket", "top", "bottom", "scarf"};
@@ -80,12 +72,13 @@ void ActorClothesControl::ChangeClothes(std::string_view id) {
       if ((k == 2 || k == 3) && currentlyEquipped[0] != 0) currentOutfit.back()->Dequip();
     }
   } else if (outfitOption == 0) {
-    int index = 0;
-    if (!ParseIndex(id, index)) {
+    const std::optional<int> parsed = engine::ParseInteger(id);
+    if (!parsed) {
       engine::LogWarning("ActorClothesControl: outfit number \"" + std::string(id) +
                          "\" is not a number");
       return;
     }
+    const int index = *parsed;
     predefinedEquipped = true;
     predefinedInd = index;
     for (const auto& part : currentOutfit)
@@ -143,14 +136,14 @@ void ActorClothesControl::AddRemoveClothes(std::string_view /*id*/, bool /*add*/
 
 void ActorClothesControl::ShowOnly(std::vector<engine::Ref<engine::GameObject>>& items,
                                    std::string_view id, const char* what) {
-  int index = 0;
-  if (!ParseIndex(id, index)) {
+  const std::optional<int> parsed = engine::ParseInteger(id);
+  if (!parsed) {
     engine::LogWarning(std::string("ActorClothesControl: ") + what + " number \"" +
                        std::string(id) + "\" is not a number; nothing changes");
     return;
   }
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i]) items[i]->SetActive(static_cast<int>(i) == index);
+    if (items[i]) items[i]->SetActive(static_cast<int>(i) == *parsed);
 }
 
 void ActorClothesControl::ChangeEarrings(std::string_view id) {

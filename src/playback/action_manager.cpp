@@ -1,11 +1,11 @@
 #include "src/playback/action_manager.h"
 
-#include <charconv>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "src/actors/actor_manager.h"
@@ -99,14 +99,6 @@ const std::unordered_map<std::string_view, const ActionManager::Row*>& NameMap()
   return map;
 }
 
-std::optional<int> ParseNumber(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 // The action as an author wrote it, for log lines.
 std::string Written(const ActionStory& action) {
   std::string text = action.function;
@@ -146,7 +138,7 @@ std::string ActionManager::ParameterProblem(const ActionStory& action) {
     if (i >= p.size())
       return "Action " + Written(action) + ": parameter " + std::to_string(i + 1) + " of " +
              std::to_string(row->parameters.count) + " is missing; the action is skipped";
-    if (row->parameters.kinds[i] == Param::Number && !ParseNumber(p[i]))
+    if (row->parameters.kinds[i] == Param::Number && !engine::ParseInteger(p[i]))
       return "Action " + Written(action) + ": parameter " + std::to_string(i + 1) + " \"" + p[i] +
              "\" is not a number; the action is skipped";
   }
@@ -186,7 +178,7 @@ StoryManager& ActionManager::Call::story() const { return *manager_._storyManage
 ActorManager& ActionManager::Call::actors() const { return *manager_._actorManager; }
 ScenaControler& ActionManager::Call::navigation() const { return *ScenaControler::Find(); }
 int ActionManager::Call::number(std::size_t i) const {
-  return ParseNumber(parameters_[i]).value_or(0);
+  return engine::ParseInteger(parameters_[i]).value_or(0);
 }
 
 // ---- The dispatcher's own bodies ------------------------------------------------------------

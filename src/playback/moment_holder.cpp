@@ -1,9 +1,8 @@
 #include "src/playback/moment_holder.h"
 
-#include <charconv>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 
 namespace velmora {
 
@@ -27,11 +26,9 @@ void MomentHolder::Toggle(const std::string& active) {
     if (startedAnimation) stoppedAnimation = true;
     return;
   }
-  int number = -1;
-  auto [end, error] = std::from_chars(active.data(), active.data() + active.size(), number);
-  if (error == std::errc() && end == active.data() + active.size() && number >= 0 &&
-      number < static_cast<int>(moment.size())) {
-    ShowOnly(number);
+  const std::optional<int> number = engine::ParseInteger(active);
+  if (number && *number >= 0 && *number < static_cast<int>(moment.size())) {
+    ShowOnly(*number);
     startedAnimation = true;
     stoppedAnimation = momentEndCalled = false;
     return;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "src/services/android_extension.h"
@@ -27,15 +27,6 @@ std::string Lower(std::string text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && Lower(std::string(a)) == Lower(std::string(b));
-}
-
-// A whole decimal integer, or nothing.
-std::optional<long long> ParseInteger(std::string_view text) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
 }
 
 // "a=1&b=2" into a map; pieces without "=" are skipped.
@@ -285,7 +276,7 @@ void CorvennaCMS::TestChangeFireBaseSubscribe() {
 void CorvennaCMS::OnMessageReceived(const std::map<std::string, std::string>& data) {
   const auto it = data.find("update");
   if (it == data.end()) return;
-  const auto version = ParseInteger(it->second);
+  const auto version = engine::ParseInteger<long long>(it->second);
   if (!version) {
     engine::LogWarning("CorvennaCMS: message with a non-number \"update\" ignored: \"" +
                        it->second + "\"");

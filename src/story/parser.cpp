@@ -9,7 +9,6 @@
 #include "src/story/parser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/resources.h"
 #include "src/state/general_global_variables.h"
@@ -132,25 +132,10 @@ const char* Require(const pugi::xml_node& node, const char* name) {
   return attribute.value();
 }
 
-// An integer the way the content tools write it: optional surrounding
-// whitespace and sign, decimal digits, within 32 bits.
-std::optional<int> ParseInt(std::string_view text) {
-  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 std::optional<int> RequireInt(const pugi::xml_node& node, const char* name) {
   const char* value = Require(node, name);
   if (value == nullptr) return std::nullopt;
-  std::optional<int> number = ParseInt(value);
+  std::optional<int> number = engine::ParseInteger(value);
   if (!number)
     ReportError(std::string("attribute \"") + name + "\" is no integer: \"" + value + "\"", node);
   return number;
@@ -431,7 +416,7 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
     return true;
   }
 
-  const std::optional<int> number = ParseInt(name);
+  const std::optional<int> number = engine::ParseInteger(name);
   if (!number) {
     ReportError(std::string("chapter name is no integer: \"") + name + "\"", xml);
     return false;

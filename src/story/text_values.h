@@ -1,18 +1,18 @@
 #pragma once
-// Values written as text in content and save files: integers, and HTML
-// colours "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (hex, either case).
+// Values written as text in content and save files: integers (the engine's
+// one integer reader), and HTML colours "#RGB", "#RGBA", "#RRGGBB" or
+// "#RRGGBBAA" (hex, either case).
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/numbers.h"
 
 namespace velmora {
 
-// A decimal integer with an optional sign, surrounding blanks allowed;
-// nothing for any other text or a value outside the int range.
-std::optional<int> ParseInteger(std::string_view text);
+using engine::ParseInteger;
 
 // Channels 0..255; alpha 255 when the text has none.
 struct HtmlColor {

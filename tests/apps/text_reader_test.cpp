@@ -63,6 +63,15 @@ TEST_F(TextReaderTest, ReadsTheOpenChaptersAndStopsAtTheLockedOne) {
   EXPECT_EQ(rt.prefs().GetInt("currentScene"), 0);
 }
 
+TEST_F(TextReaderTest, AnAnswerMustBeAWholeNumber) {
+  // "2x" is an Enter on a line, and no answer at a choice: the question is asked again.
+  const std::string out = Read(Repeat("2x\n", 400) + "q\n");
+  const auto prompt = out.find("Your answer");
+  ASSERT_NE(prompt, std::string::npos);
+  EXPECT_NE(out.find("Your answer", prompt + 1), std::string::npos);
+  EXPECT_EQ(out.find("1) ", prompt), std::string::npos) << "the story stayed at its first choice";
+}
+
 TEST_F(TextReaderTest, StoppingSavesThePositionAndTheNextRunResumesThere) {
   Read("\n\n\n\nq\n");
   const int item = rt.prefs().GetInt("currentStoryItem");
