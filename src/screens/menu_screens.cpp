@@ -222,10 +222,14 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   screens::Dress(screens::Picture(menu, "Title", {0, 540}, {900, 360}, {0.99f, 0.97f, 0.93f, 1}),
                  "Logo");
   engine::Button* play = PlayButton(menu, "PlayBtn", {0, -200});
-  engine::Text* notice = Label(menu, "ReadProblem", {0, 200}, {1000, 360}, "", 36);
+  // On a light card of its own, so it reads on any background.
+  GameObject* card =
+      screens::Picture(menu, "ReadProblem", {0, 200}, {1000, 320}, {1, 0.94f, 0.9f, 0.96f})
+          ->gameObject();
+  engine::Text* notice = Label(card, "Text", {}, {940, 280}, "", 36);
   notice->alignment = engine::TextAnchor::MiddleCenter;
-  notice->color = {0.6f, 0.05f, 0.05f, 1};
-  notice->gameObject()->AddComponent<ReadProblemNotice>()->label = notice;
+  notice->color = {0.55f, 0.05f, 0.05f, 1};
+  card->AddComponent<ReadProblemNotice>()->label = notice;
   Rect(menu, "NativeAdsHolder", {0, -700}, {1000, 300});
   RefreshOnLanguageChange(screens::AddMainMenuShell(runtime, canvas, menu), play);
   screens::AddPopUp(canvas);

@@ -29,7 +29,7 @@ struct ReadProblemScreens : ::testing::Test {
     return done();
   }
   engine::Text* Notice() {
-    engine::GameObject* o = rt->Find("Canvas/MainMenu/ReadProblem", true);
+    engine::GameObject* o = rt->Find("Canvas/MainMenu/ReadProblem/Text", true);
     return o ? o->GetComponent<engine::Text>() : nullptr;
   }
 
@@ -44,7 +44,7 @@ TEST_F(ReadProblemScreens, AnUnreadableSceneSendsThePlayerHomeWhereTheMenuSaysWh
   rt->LoadScreenNow("MainMenu");
   rt.Frames(2);
   ASSERT_NE(Notice(), nullptr);
-  EXPECT_FALSE(Notice()->gameObject()->activeSelf()) << "nothing to say on readable content";
+  EXPECT_FALSE(Notice()->gameObject()->activeInHierarchy()) << "nothing to say on readable content";
 
   auto* play = rt->Find("Canvas/MainMenu/PlayBtn")->GetComponent<engine::Button>();
   ASSERT_TRUE(play->Press());
