@@ -466,35 +466,44 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
   return true;
 }
 
-bool ReadActor(StoryBook& book, const pugi::xml_node& xml) {
+// One cast entry; nothing after an authoring error (a missing attribute, a
+// flag that is no integer, a repeated emotion or language).
+std::optional<ActorData> BuildActor(const pugi::xml_node& xml, bool withTranslations) {
   const char* name = Require(xml, "name");
   const char* texture = name == nullptr ? nullptr : Require(xml, "texture");
-  if (texture == nullptr) return false;
+  if (texture == nullptr) return std::nullopt;
   const std::optional<int> anima2D = RequireInt(xml, "isAnima2D");
-  if (!anima2D) return false;
+  if (!anima2D) return std::nullopt;
   const std::optional<int> textOnMe = RequireInt(xml, "isTextOnMe");
-  if (!textOnMe) return false;
+  if (!textOnMe) return std::nullopt;
 
   ActorData actor(name, texture, *anima2D, *textOnMe);
   for (pugi::xml_node emotion : Children(xml, "emotion")) {
     const char* emotionName = Require(emotion, "name");
-    if (emotionName == nullptr) return false;
+    if (emotionName == nullptr) return std::nullopt;
     std::vector<std::string> layers;
     layers.reserve(CountChildren(emotion, "layer"));
     for (pugi::xml_node layer : Children(emotion, "layer")) {
       const char* layerName = Require(layer, "name");
-      if (layerName == nullptr) return false;
+      if (layerName == nullptr) return std::nullopt;
       layers.emplace_back(layerName);
     }
     if (!actor.dicEmoParameter.emplace(emotionName, std::move(layers)).second) {
       ReportError(std::string("actor \"") + name + "\" repeats emotion \"" + emotionName + "\"",
                   emotion);
-      return false;
+      return std::nullopt;
     }
   }
-  if (!ReadTranslations(xml, actor.dicNames)) return false;
-  if (!book.dicActorsData.emplace(actor.name, std::move(actor)).second) {
-    ReportError(std::string("repeated actor \"") + name + "\"", xml);
+  if (withTranslations && !ReadTranslations(xml, actor.dicNames)) return std::nullopt;
+  return actor;
+}
+
+bool ReadActor(StoryBook& book, const pugi::xml_node& xml) {
+  std::optional<ActorData> actor = BuildActor(xml, true);
+  if (!actor) return false;
+  const std::string name = actor->name;
+  if (!book.dicActorsData.emplace(name, std::move(*actor)).second) {
+    ReportError("repeated actor \"" + name + "\"", xml);
     return false;
   }
   return true;
@@ -532,6 +541,32 @@ void Parser::ReadXMLBook() {
 void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName) {
   CurrentFile().assign(fileName);
   ReadBook(book, bytes.data(), bytes.size());
+}
+
+std::unique_ptr<ActorData> Parser::ReadTestActor() {
+  // Read by the book's own cast reader, so the two agree on what an
+  // authoring error is; a test actor carries no translations.
+  const std::string path = GlobalVariables::projectName + "/XML/CharacterEmotions";
+  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  pugi::xml_document doc;
+  pugi::xml_node xml;
+  if (!text) {
+    engine::LogError("Parser: " + path + ": the file is missing");
+  } else {
+    CurrentFile() = path;
+    if (const pugi::xml_node root = ParseDocument(doc, text->data(), text->size()))
+      xml = FirstNamed(root, "actor");
+  }
+  if (!xml) {
+    const StoryBook* book = GlobalVariables::storyBook.get();
+    engine::Log("+ Number of Story chapter + " +
+                std::to_string(book ? book->numberOfStoryChapter : 0));
+    engine::Log("+ Finished ReadXMLBook + " + std::to_string(book ? book->listChapter.size() : 0) +
+                " : " + std::to_string(book ? book->dicActorsData.size() : 0));
+    return nullptr;
+  }
+  std::optional<ActorData> actor = BuildActor(xml, false);
+  return actor ? std::make_unique<ActorData>(std::move(*actor)) : nullptr;
 }
 
 namespace {

@@ -56,6 +56,11 @@ class Parser {
   static EarringType GetEarringType(const pugi::xml_node& xmlEarrings);
   static HairAccessories GetHairAccessories(const pugi::xml_node& xmlAccessories);
   static void LoadClothesColors();
+
+  // ---- Test actor ("Velmora/XML/CharacterEmotions") ---------------------------------
+  // The file's first actor, read as the book reads its cast (an authoring
+  // error refuses it), without translations. Without an actor (or a file)
+  // the book's counts are logged and nothing is answered.
   static std::unique_ptr<ActorData> ReadTestActor();
 
   // ---- Saved outfit (data folder + "/Clothes.xml") --------------------------------

@@ -1,5 +1,4 @@
-// The appearance catalog reader ("Velmora/XML/EditorCharacter") and the
-// test actor ("Velmora/XML/CharacterEmotions").
+// The appearance catalog reader ("Velmora/XML/EditorCharacter").
 //
 // A faulty catalog entry (a missing attribute, a channel that is no
 // integer, an id already in its table) is logged with the file, the line
@@ -300,45 +299,6 @@ EarringType Parser::GetEarringType(const pugi::xml_node& xmlEarrings) {
 
 HairAccessories Parser::GetHairAccessories(const pugi::xml_node& xmlAccessories) {
   return BuildNamed(xmlAccessories, Faults(), &MakeAccessories).value_or(HairAccessories());
-}
-
-// ---- Test actor ---------------------------------------------------------------------------
-
-std::unique_ptr<ActorData> Parser::ReadTestActor() {
-  const std::string path = GlobalVariables::projectName + "/XML/CharacterEmotions";
-  LoadedXml xml;
-  LoadXml(path, xml);
-  if (!xml.ok) return nullptr;
-  const Faults faults(path, &xml.text);
-  const pugi::xml_node node = xml.doc.document_element().child("actor");
-  if (!node) {
-    const StoryBook* book = GlobalVariables::storyBook.get();
-    engine::Log("+ Number of Story chapter + " +
-                std::to_string(book ? book->numberOfStoryChapter : 0));
-    engine::Log("+ Finished ReadXMLBook + " + std::to_string(book ? book->listChapter.size() : 0) +
-                " : " + std::to_string(book ? book->dicActorsData.size() : 0));
-    return nullptr;
-  }
-  const char* name = Require(node, "name", faults);
-  const char* texture = Require(node, "texture", faults);
-  const auto anima2D = RequireInt(node, "isAnima2D", faults);
-  const auto textOnMe = RequireInt(node, "isTextOnMe", faults);
-  if (!name || !texture || !anima2D || !textOnMe) return nullptr;
-  auto actor = std::make_unique<ActorData>(name, texture, *anima2D, *textOnMe);
-  for (const pugi::xml_node emotion : node.children("emotion")) {
-    const char* emotionName = Require(emotion, "name", faults);
-    if (!emotionName) return nullptr;
-    std::vector<std::string> layers;
-    for (const pugi::xml_node layer : emotion.children("layer")) {
-      const char* layerName = Require(layer, "name", faults);
-      if (!layerName) return nullptr;
-      layers.emplace_back(layerName);
-    }
-    if (!actor->dicEmoParameter.emplace(emotionName, std::move(layers)).second)
-      faults.Error(std::string("repeated emotion \"") + emotionName + "\"; the first one is kept",
-                   emotion);
-  }
-  return actor;
 }
 
 }  // namespace velmora

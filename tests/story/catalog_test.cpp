@@ -287,12 +287,39 @@ TEST_F(CatalogTest, TestActorFileWithoutAnActorLogsTheBookCounts) {
   EXPECT_EQ(log.Count("+ Finished ReadXMLBook + 3 : 1"), 1);
 }
 
-TEST_F(CatalogTest, TestActorWithABadFlagIsRefused) {
-  content.Write(
-      "Velmora/XML/CharacterEmotions.xml",
-      R"(<actors><actor name="Me" texture="actor_me" isAnima2D="yes" isTextOnMe="0"/></actors>)");
+TEST_F(CatalogTest, AMissingTestActorFileLogsTheBookCountsToo) {
+  GlobalVariables::storyBook = std::make_unique<StoryBook>();
+  GlobalVariables::storyBook->numberOfStoryChapter = 1;
   EXPECT_EQ(Parser::ReadTestActor(), nullptr);
-  EXPECT_TRUE(log.Contains("attribute \"isAnima2D\" is no integer"));
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "CharacterEmotions: the file is missing"));
+  EXPECT_EQ(log.Count("+ Number of Story chapter + 1"), 1) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(log.Count("+ Finished ReadXMLBook + 0 : 0"), 1);
+}
+
+// The test actor is held to the rules of the book's cast.
+TEST_F(CatalogTest, TestActorWithAnAuthoringErrorIsRefusedAsTheBookRefusesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<actor name="Me" texture="actor_me" isAnima2D="yes" isTextOnMe="0"/>)",
+       "attribute \"isAnima2D\" is no integer"},
+      {R"(<actor name="Me" texture="actor_me" isAnima2D="1" isTextOnMe="0">
+            <emotion name="Smile"><layer name="A"/></emotion>
+            <emotion name="Smile"><layer name="B"/></emotion>
+          </actor>)",
+       "actor \"Me\" repeats emotion \"Smile\""},
+      {R"(<actor texture="actor_me" isAnima2D="1" isTextOnMe="0"/>)", "missing attribute \"name\""},
+  };
+  for (const auto& [actor, error] : cases) {
+    SCOPED_TRACE(error);
+    log.Clear();
+    content.Write("Velmora/XML/CharacterEmotions.xml",
+                  std::string("<actors>") + actor + "</actors>");
+    EXPECT_EQ(Parser::ReadTestActor(), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, error)) << ::testing::PrintToString(log.Lines());
+
+    StoryBook book;
+    Parser::ReadXMLBook(book, std::string("<book>") + actor + "</book>", "book");
+    EXPECT_TRUE(book.dicActorsData.empty()) << "the book refuses the same entry";
+  }
 }
 
 // The shipped catalog is read without a fault, and every table's ids are
