@@ -710,11 +710,6 @@ void ActorManager::FlowerAnimation() {
   object->SetAsLastSibling();
 }
 
-engine::Routine ActorManager::Test() {
-  co_await engine::WaitForSeconds(0.01);
-  if (TextBox* box = FindTextBox()) engine::OpenPanel(box->gameObject());
-}
-
 // ---- Messages -----------------------------------------------------------------------------
 
 bool ActorManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {

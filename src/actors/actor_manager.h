@@ -130,8 +130,6 @@ class ActorManager : public engine::Component {
   engine::Routine EnableName(engine::Ref<engine::GameObject> actorName);
   // Races the clock hands through 40 hours, one minute per step (started as "AnimaClock").
   engine::Routine AnimaClock();
-  // Opens the text box's animation after 0.01 s.
-  engine::Routine Test();
 
   // ---- Messages by method name --------------------------------------------------------------
   // InitializeActorManager, CloseAll, ShowActor(string), CurrentActorStopTalk,
