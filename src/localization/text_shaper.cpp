@@ -150,8 +150,10 @@ bool HasRightToLeft(const FriBidiCharType* types, FriBidiStrIndex len) {
 
 // Shapes one line in place and puts it into visual order. A line without
 // right-to-left content is left as it is; so is one FriBidi fails on (it only
-// fails when it cannot allocate).
-void ShapeLine(Scratch& scratch, FriBidiChar* text, FriBidiStrIndex len) {
+// fails when it cannot allocate). `map`, when given, starts as the identity
+// and ends with the logical index of each visual position.
+void ShapeLine(Scratch& scratch, FriBidiChar* text, FriBidiStrIndex len,
+               FriBidiStrIndex* map = nullptr) {
   if (len == 0) return;
   scratch.ReserveLine(static_cast<std::size_t>(len));
   FriBidiCharType* types = scratch.types.data();
@@ -172,8 +174,60 @@ void ShapeLine(Scratch& scratch, FriBidiChar* text, FriBidiStrIndex len) {
   fribidi_shape(kShapeFlags, levels, len, joining, text);
   // Reorders `text` in place; on failure it stays shaped in logical order.
   const FriBidiLevel reordered =
-      fribidi_reorder_line(kShapeFlags, types, len, 0, base, levels, text, nullptr);
+      fribidi_reorder_line(kShapeFlags, types, len, 0, base, levels, text, map);
   (void)reordered;
+}
+
+// Shapes a line whose vowel marks are kept, writing it at `out`. Marks are
+// transparent to joining, but a mark between lam and alef would keep FriBidi
+// from forming their ligature: so the marks are taken out, the letters are
+// shaped and reordered alone, and each mark is put back after its letter in
+// visual order (the marks of a ligature's lam and alef after the ligature).
+char* ShapeLineWithMarks(Scratch& scratch, const FriBidiChar* line, std::size_t len, char* out) {
+  std::vector<FriBidiChar> letters;
+  std::vector<std::size_t> marksFrom;  // per letter: where its marks start in `marks`
+  std::vector<FriBidiChar> marks;
+  letters.reserve(len);
+  for (std::size_t i = 0; i < len; ++i) {
+    if (IsVowelMark(line[i]) && !letters.empty()) {
+      marks.push_back(line[i]);
+    } else {
+      letters.push_back(line[i]);
+      marksFrom.push_back(marks.size());
+    }
+  }
+  marksFrom.push_back(marks.size());
+  const auto n = static_cast<FriBidiStrIndex>(letters.size());
+  std::vector<FriBidiStrIndex> map(letters.size());
+  for (FriBidiStrIndex i = 0; i < n; ++i) map[static_cast<std::size_t>(i)] = i;
+  ShapeLine(scratch, letters.data(), n, map.data());
+
+  // FriBidi leaves the filler at the lam's place and the ligature at the
+  // alef's: a filler's marks go with the letter after it.
+  std::vector<std::size_t> visualOf(letters.size());
+  for (std::size_t v = 0; v < letters.size(); ++v) visualOf[static_cast<std::size_t>(map[v])] = v;
+  const auto isFiller = [&](std::size_t logical) {
+    return letters[visualOf[logical]] == FRIBIDI_CHAR_FILL;
+  };
+  const auto emitMarks = [&](std::size_t logical) {
+    for (std::size_t m = marksFrom[logical]; m < marksFrom[logical + 1]; ++m)
+      out = EncodeOne(marks[m], out);
+  };
+  for (std::size_t v = 0; v < letters.size(); ++v) {
+    const auto logical = static_cast<std::size_t>(map[v]);
+    const FriBidiChar c = letters[v];
+    if (c == FRIBIDI_CHAR_FILL && logical + 1 < letters.size()) continue;
+    if (!IsLayoutControl(c)) out = EncodeOne(c, out);
+    if (logical > 0 && isFiller(logical - 1)) emitMarks(logical - 1);
+    emitMarks(logical);
+  }
+  return out;
+}
+
+bool HasVowelMark(const FriBidiChar* text, std::size_t len) {
+  for (std::size_t i = 0; i < len; ++i)
+    if (IsVowelMark(text[i])) return true;
+  return false;
 }
 
 }  // namespace
@@ -205,9 +259,13 @@ std::string TextShaper::Fix(const std::string& str, bool keepVowelMarks, bool us
     std::size_t contentEnd = lineEnd;
     if (contentEnd > lineStart && text[contentEnd - 1] == U'\r') --contentEnd;
 
-    ShapeLine(scratch, text + lineStart, static_cast<FriBidiStrIndex>(contentEnd - lineStart));
-    for (std::size_t i = lineStart; i < contentEnd; ++i) {
-      if (!IsLayoutControl(text[i])) out = EncodeOne(text[i], out);
+    if (keepVowelMarks && HasVowelMark(text + lineStart, contentEnd - lineStart)) {
+      out = ShapeLineWithMarks(scratch, text + lineStart, contentEnd - lineStart, out);
+    } else {
+      ShapeLine(scratch, text + lineStart, static_cast<FriBidiStrIndex>(contentEnd - lineStart));
+      for (std::size_t i = lineStart; i < contentEnd; ++i) {
+        if (!IsLayoutControl(text[i])) out = EncodeOne(text[i], out);
+      }
     }
     if (contentEnd < lineEnd) *out++ = '\r';
     if (lineEnd < count) *out++ = '\n';

@@ -127,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"SuperscriptAlefDropped", "هٰذا", false, false, U"\uFE8D\uFEAC\uFEEB"},
         // Kept marks follow their letters, and do not break the joining.
         ShapeCase{"VowelMarksKept", "مَرْحَبًا", true, false,
-                  U"\uFE8E\uFE92\u064B\uFEA3\u064E\uFEAE\u0652\uFEE3\u064E"}),
+                  U"\uFE8E\uFE92\u064B\uFEA3\u064E\uFEAE\u0652\uFEE3\u064E"},
+        // A mark between lam and alef keeps their ligature; it follows the ligature.
+        ShapeCase{"LamAlefKeepsItsLigatureWithAMarkOnLam", "لَا", true, false, U"\uFEFB\u064E"},
+        ShapeCase{"LamAlefKeepsItsLigatureWithAMarkOnAlef", "لاً", true, false, U"\uFEFB\u064B"},
+        ShapeCase{"SalamWithMarks", "سَلَام", true, false, U"\uFEE1\uFEFC\u064E\uFEB3\u064E"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
