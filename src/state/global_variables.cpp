@@ -95,6 +95,7 @@ void Quest::SetQuestType(int i) {
 void GlobalVariables::SetStoryBook() {
   storyBook = std::make_unique<StoryBook>();
   Parser::ReadXMLBook();
+  WarnOfBuiltInRuleNames();
   Parser::ReadEditorCharacter();
 
   engine::Preferences& prefs = Prefs();

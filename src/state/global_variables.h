@@ -76,6 +76,9 @@ class GlobalVariables {
   static int GetLastUnlockSceneIndex();
   static int GetNextScene();
   static int GetStartScene();
+  // Logs one warning naming the book's chapters and scenes that the built-in
+  // start and next-scene rules react to (nothing when there are none).
+  static void WarnOfBuiltInRuleNames();
 
   // ---- Chapter status ("ChapterStatus_" + chapter list index) ------------------
   static void SetChapterStatus(int index, ChapterStatus status);

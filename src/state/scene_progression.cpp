@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -288,6 +289,62 @@ int GlobalVariables::GetLastUnlockSceneIndex() {
     if (state == ChapterStatus::FreeToUnlock) break;
   }
   return last;
+}
+
+// ---- Names the built-in rules react to ------------------------------------------------
+
+namespace {
+
+void CollectScenes(const Decision& decision, std::set<std::string_view>& out) {
+  out.insert(decision.scene);
+  for (const auto& [value, branch] : decision.cases)
+    if (branch.next) CollectScenes(*branch.next, out);
+  if (decision.otherwise.next) CollectScenes(*decision.otherwise.next, out);
+}
+
+// "a, b, c" of the names in `book` that are in `names`.
+template <class Names>
+std::string Listed(const Names& names, const std::vector<std::string>& book) {
+  std::string out;
+  for (const std::string& name : book) {
+    if (!names.contains(name)) continue;
+    if (!out.empty()) out += ", ";
+    out += name;
+  }
+  return out;
+}
+
+}  // namespace
+
+void GlobalVariables::WarnOfBuiltInRuleNames() {
+  if (!storyBook) return;
+  std::set<std::string_view> startChapters, recordScenes, checkScenes;
+  for (const StartRow& row : StartTable()) {
+    startChapters.insert(row.chapters.begin(), row.chapters.end());
+    CollectScenes(row.rule, recordScenes);
+  }
+  for (const CheckRow& row : CheckTable()) {
+    checkScenes.insert(row.scenes.begin(), row.scenes.end());
+    CollectScenes(row.rule, recordScenes);
+  }
+  for (const Marker& marker : Markers()) CollectScenes(marker.rule, recordScenes);
+
+  std::vector<std::string> chapters, scenes;
+  for (const StoryChapter& chapter : storyBook->listChapter) {
+    chapters.push_back(chapter.name);
+    for (const StoryScene& scene : chapter.listStoryScene) scenes.push_back(scene.nameScene);
+  }
+  std::string found;
+  const auto add = [&](const std::string& what, const std::string& names) {
+    if (names.empty()) return;
+    found += (found.empty() ? "" : "; ") + what + names;
+  };
+  add("chapters that may open at another first scene: ", Listed(startChapters, chapters));
+  add("scenes whose records the rules read: ", Listed(recordScenes, scenes));
+  add("scenes with a fixed next-scene table: ", Listed(checkScenes, scenes));
+  if (!found.empty())
+    engine::LogWarning("Scene progression: the built-in rules react to names in this book (" +
+                       found + "); see content/README.md");
 }
 
 // ---- Next and start scene --------------------------------------------------------------

@@ -401,6 +401,24 @@ INSTANTIATE_TEST_SUITE_P(RuleTable, StartSceneRuleTest, ::testing::ValuesIn(Star
 
 // ---- Position, chapter choice, unlocked chapters ----------------------------------------
 
+TEST_F(ProgressionTest, OneWarningNamesTheBooksNamesTheBuiltInRulesReactTo) {
+  Chapter("3", {{0, "scene_12"}}, 0);
+  Chapter("4", {{1, "scene_15"}, {2, "scene_24"}, {3, "scene_21"}}, 0);
+  GlobalVariables::WarnOfBuiltInRuleNames();
+  ASSERT_EQ(log.Records().size(), 1u) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(log.Records()[0].level, engine::LogLevel::Warning);
+  EXPECT_EQ(log.Lines()[0],
+            "Scene progression: the built-in rules react to names in this book (chapters that may "
+            "open at another first scene: 4; scenes whose records the rules read: scene_15, "
+            "scene_21; scenes with a fixed next-scene table: scene_24); see content/README.md");
+
+  log.Clear();
+  book().listChapter.clear();
+  Chapter("1", {{0, "scene_1"}, {1, "scene_4b"}}, 0);
+  GlobalVariables::WarnOfBuiltInRuleNames();
+  EXPECT_TRUE(log.Lines().empty()) << "a book clear of the rules' names is not warned about";
+}
+
 TEST_F(ProgressionTest, SaveCurrentProgressStoresAndLogsThePosition) {
   Chapter("1", {}, 2);
   book().currentStoryItem = 3;
