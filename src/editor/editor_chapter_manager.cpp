@@ -444,15 +444,22 @@ void EditorChapterManager::DetermineEye(EditorScrollItem* item) {
   }
 }
 
+// An eye's old colour keeps its mark while the other eye still wears it.
 void EditorChapterManager::ColorPickerEye(EditorScrollItem* item) {
-  Replace(oldEyeColorItem, item);
+  if (oldEyeColorItem == oldEyeColorItem2.get())
+    oldEyeColorItem = item;
+  else
+    Replace(oldEyeColorItem, item);
   if (actorMe && Book()) actorMe->SetEyeColor(Book()->GetEyeColor(item->name()));
   chooseEyeColor = item->name();
   AfterPlayerPick();
 }
 
 void EditorChapterManager::ColorPickerEye2(EditorScrollItem* item) {
-  Replace(oldEyeColorItem2, item);
+  if (oldEyeColorItem2 == oldEyeColorItem.get())
+    oldEyeColorItem2 = item;
+  else
+    Replace(oldEyeColorItem2, item);
   if (actorMe && Book()) actorMe->SetEyeColor2(Book()->GetEyeColor2(item->name()));
   chooseEyeColor2 = item->name();
   AfterPlayerPick();

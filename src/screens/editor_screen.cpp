@@ -39,7 +39,9 @@
 #include "engine/core/runtime.h"
 #include "engine/media/camera.h"
 #include "engine/media/particle_system.h"
+#include "engine/media/renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -68,6 +70,7 @@
 #include "src/state/global_variables.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
+#include "src/story/text_values.h"
 
 namespace velmora {
 namespace {
@@ -93,9 +96,52 @@ const Color kPanelColor{0.97f, 0.94f, 0.95f, 0.92f};
 const Color kTabColor{0.93f, 0.82f, 0.86f, 1};
 const Color kSelectedColor{0.85f, 0.35f, 0.5f, 1};
 const Color kUnselectedColor{0.55f, 0.5f, 0.55f, 1};
-const Color kMarkColor{0.85f, 0.3f, 0.5f, 0.55f};
+const Color kMarkColor{0.85f, 0.3f, 0.5f, 0.45f};
+const Color kItemColor{1, 1, 1, 0.95f};
+const Color kPartColor{0.9f, 0.84f, 0.86f, 1};
+
+// A picture of the interface art ("Velmora/UI"), or none: an element
+// without art is drawn as its plain colour.
+engine::SpritePtr UiPicture(const std::string& name) {
+  return engine::LoadSprite(engine::Runtime::Current().resources(),
+                            GlobalVariables::projectName + "/UI/" + name);
+}
+
+// The picture a piece of the heroine's rig is drawn with (null when it has none).
+engine::SpritePtr PieceSprite(const GameObject* piece) {
+  auto* mesh = piece ? piece->GetComponent<engine::SkinnedSpriteMesh>() : nullptr;
+  return mesh ? mesh->sprite : nullptr;
+}
+
+// A pop-up panel on the pop-up picture (white without it).
+GameObject* PopUp(GameObject* parent, std::string name, Vec2 at, Vec2 size) {
+  engine::Image* panel = Picture(parent, std::move(name), at, size);
+  panel->sprite = UiPicture("Panel_PopUp");
+  return panel->gameObject();
+}
 
 // ---- Small screen behaviours ----------------------------------------------------------
+
+// A clothing piece's item shows the piece it puts on (the editor names
+// the item by the piece's number once it is cloned).
+class PieceIcon : public engine::Component {
+ public:
+  Ref<ActorClothesControl> clothes;
+  int slot = 0;  // 0 dress .. 4 scarf
+
+ protected:
+  void Start() override {
+    if (!clothes || gameObject()->childCount() == 0) return;
+    const auto index = ParseInteger(gameObject()->name());
+    const auto& table = clothes->SlotTable(slot);
+    if (!index || *index < 0 || *index >= static_cast<int>(table.size())) return;
+    const PieceList& piece = table[static_cast<std::size_t>(*index)];
+    auto* picture = gameObject()->GetChild(0)->GetComponent<engine::Image>();
+    if (!picture || !piece || piece->outfit.empty()) return;
+    picture->sprite = PieceSprite(piece->outfit.front().get());
+    picture->preserveAspect = true;
+  }
+};
 
 // Keeps a list row as wide as its items, so its scroll view can scroll it.
 class RowFitter : public engine::Component {
@@ -184,7 +230,12 @@ struct ListPanel {
 ListPanel MakeListPanel(GameObject* parent, const std::string& name, Vec2 at,
                         float height = kListHeight) {
   ListPanel p;
-  p.panel = Picture(parent, name, at, {1060, height}, kPanelColor)->gameObject();
+  constexpr float kWidth = 1060;
+  // The viewport's pivot is its top left corner, where its content row starts.
+  p.panel =
+      Picture(parent, name, {at.x - kWidth / 2, at.y + height / 2}, {kWidth, height}, kPanelColor)
+          ->gameObject();
+  p.panel->transform().pivot = {0, 1};
   auto* group = p.panel->AddComponent<engine::CanvasGroup>();
   group->alpha = 0;
   group->interactable = false;
@@ -209,7 +260,8 @@ struct ItemLook {
   std::vector<std::string> parts;
   Vec2 size{kItemSize, kItemSize};
   bool lockable = true;
-  std::string label;  // a caption under the item ("" for none)
+  std::string label;                            // a caption under the item ("" for none)
+  std::function<void(GameObject* item)> extra;  // more components the screen adds
 };
 
 // The lock mark's clips: a shake when its item is tried on, a settle when
@@ -231,26 +283,38 @@ engine::ControllerPtr LockerController() {
 GameObject* BuildItem(GameObject* parent, const std::string& name, const ItemLook& look,
                       EditorChapterManager* editor) {
   engine::ActivationBatch batch(parent->runtime());
-  GameObject* o =
-      Picture(parent, name, {0, -kListHeight / 2}, look.size, Color::White())->gameObject();
-  const float inner = look.size.x - 30;
+  GameObject* o = Picture(parent, name, {0, -parent->transform().size.y / 2}, look.size, kItemColor)
+                      ->gameObject();
+  // Nested squares: the last part (the swatch or the picture) innermost.
+  float inner = look.size.x - 24;
   for (std::size_t i = 0; i < look.parts.size(); ++i) {
-    engine::Image* part = Picture(o, look.parts[i], {0, 8}, {inner, inner}, Color::White());
-    part->sprite = rig::SheetSprite("Editor_" + look.parts[i]);
+    const bool last = i + 1 == look.parts.size();
+    engine::Image* part = Picture(o, look.parts[i], {0, look.label.empty() ? 0.0f : 14.0f},
+                                  {inner, inner}, last ? Color::White() : kPartColor);
     part->raycastTarget = false;
-    if (i + 1 < look.parts.size()) part->color = Color{1, 1, 1, 0.9f};
+    inner -= 22;
   }
-  engine::Image* mark = Picture(o, "Selected", {}, look.size, kMarkColor);
-  mark->raycastTarget = false;
-  mark->gameObject()->SetActive(false);
+  // The selection mark: a frame round the item, so the swatch stays as it is.
+  GameObject* mark = Rect(o, "Selected", {}, look.size);
+  constexpr float kEdge = 10;
+  const Vec2 half = look.size * 0.5f;
+  const std::pair<Vec2, Vec2> kEdges[] = {
+      {{0, half.y - kEdge / 2}, {look.size.x, kEdge}},
+      {{0, -half.y + kEdge / 2}, {look.size.x, kEdge}},
+      {{-half.x + kEdge / 2, 0}, {kEdge, look.size.y}},
+      {{half.x - kEdge / 2, 0}, {kEdge, look.size.y}},
+  };
+  for (const auto& [at, size] : kEdges)
+    Picture(mark, "Edge", at, size, kSelectedColor)->raycastTarget = false;
+  mark->SetActive(false);
   auto* item = o->AddComponent<EditorScrollItem>();
   item->editor = editor;
   item->scrollItemType = look.type;
-  item->selected = mark->gameObject();
+  item->selected = mark;
   if (look.lockable) {
     engine::Image* lock = Picture(o, "Locker", {look.size.x / 2 - 30, look.size.y / 2 - 30},
                                   {54, 54}, Color{0.2f, 0.2f, 0.25f, 1});
-    lock->sprite = rig::SheetSprite("Editor_Lock");
+    lock->sprite = UiPicture("Icon_Lock");
     lock->raycastTarget = false;
     lock->gameObject()->AddComponent<engine::Animator>(LockerController());
     lock->gameObject()->AddComponent<LockerDisabler>()->parentScript = item;
@@ -261,6 +325,7 @@ GameObject* BuildItem(GameObject* parent, const std::string& name, const ItemLoo
         Label(o, "Label", {0, -look.size.y / 2 + 22}, {look.size.x, 40}, look.label, 26);
     caption->alignment = engine::TextAnchor::MiddleCenter;
   }
+  if (look.extra) look.extra(o);
   auto* button = o->AddComponent<engine::Button>();
   Ref<EditorScrollItem> ref = item;
   button->onClick.AddListener(
@@ -293,13 +358,12 @@ engine::Button* CategoryButton(GameObject* menu, const std::string& name, const 
   background->color = kTabColor;
   engine::Image* detail = Picture(o, "Detail", {0, -36}, {120, 8}, kUnselectedColor);
   detail->raycastTarget = false;
-  engine::Text* caption = Label(o, "Text", {}, {150, 84}, text, 26);
+  engine::Text* caption = Label(o, "Text", {}, {150, 84}, text, 22);
   caption->alignment = engine::TextAnchor::MiddleCenter;
   auto* category = o->AddComponent<EditorButton>();
   category->buttonBackground = background;
   category->buttonDetail = detail;
-  category->unselectedBackgroundSprite = rig::SheetSprite("Editor_Category");
-  category->selectedBackgroundSprite = rig::SheetSprite("Editor_CategorySelected");
+  category->selectedBackgroundSprite = UiPicture("Button_160x110");
   category->unselectedDetailSprite = kUnselectedColor;
   category->selectedDetailSprite = kSelectedColor;
   category->myScroll = list;
@@ -344,15 +408,16 @@ engine::ControllerPtr BottomHolderController(float baseY, float tallY) {
 
 // A fixed list set up in the screen (ready-made outfits, jewellery): one
 // item per id.
-void FixedList(GameObject* content, int count, const ItemLook& look,
-               const std::function<std::string(int)>& caption) {
+// `show` gives item i its caption and dresses its picture.
+void FixedList(GameObject* content, int count, TYPE type,
+               const std::function<std::string(int, engine::Image& picture)>& show) {
   for (int i = 0; i < count; ++i) {
-    ItemLook own = look;
-    own.parts = {look.parts.empty() ? std::string("Picture") : look.parts.front()};
-    own.label = caption(i);
-    GameObject* item = BuildItem(content, std::to_string(i), own, nullptr);
-    if (engine::Image* picture = item->GetChild(0)->GetComponent<engine::Image>())
-      picture->sprite = rig::SheetSprite("Editor_" + own.label);
+    ItemLook look{type, {"Picture"}};
+    look.label = " ";  // room for the caption
+    GameObject* item = BuildItem(content, std::to_string(i), look, nullptr);
+    auto* picture = item->GetChild(0)->GetComponent<engine::Image>();
+    picture->preserveAspect = true;
+    item->Find("Label", true)->GetComponent<engine::Text>()->text = show(i, *picture);
   }
 }
 
@@ -370,10 +435,19 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   }
 
   // ---- The heroine on her stage (awake before the editor) --------------------------------
+  GameObject* back = runtime.CreateObject("EditorBack");
+  back->transform().size = kScreen;
+  back->AddComponent<engine::Canvas>()->sortingOrder = -1;
+  engine::Image* room = Picture(back, "Background", {}, {1620, 1920});
+  room->sprite = engine::LoadSprite(
+      runtime.resources(), GlobalVariables::projectName + "/Backgrounds/Background_Apartment");
+  if (!room->sprite) room->color = Color{0.98f, 0.9f, 0.92f, 1};
+  room->raycastTarget = false;
+
   GameObject* stage = runtime.CreateObject("EditorStage");
   GameObject* slot = stage->AddChild("Slot");
-  constexpr float kActorScale = 0.62f / engine::Camera::kPixelsPerUnit;
-  slot->transform().localPosition = {-1.4f, -3.0f, 0};
+  constexpr float kActorScale = 0.72f / engine::Camera::kPixelsPerUnit;
+  slot->transform().localPosition = {-0.9f, -5.1f, 0};
   slot->transform().localScale = {kActorScale, kActorScale, 1};
   GameObject* me = ActorPrefabs::BuildMe(slot);
   GameObject* cameraObject = runtime.CreateObject("Editor Camera");
@@ -381,7 +455,6 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   lens->backgroundColor = Color{0.98f, 0.9f, 0.92f, 1};
   cameraObject->transform().localPosition = {0, 0,
                                              -engine::Camera::OneToOneDistance(lens->fieldOfView)};
-  rig::SetSheet("editor");
 
   // ---- The interface ---------------------------------------------------------------------------
   GameObject* canvas = screens::NavigationCanvas(runtime);
@@ -404,9 +477,12 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
       },
       engine::ListenerState::RuntimeOnly, "EditorChapterManager.SetMyAvatarName");
 
-  GameObject* shopPanel = Picture(panel, "Shop", {0, 200}, {800, 600}, kPanelColor)->gameObject();
+  GameObject* shopPanel = PopUp(panel, "Shop", {0, 200}, {800, 600});
   engine::Button* coins = MakeButton(header, "Coins", {400, 20}, {220, 90}, "", nullptr, {});
-  engine::Text* coinsLabel = Label(coins->gameObject(), "Text", {}, {200, 80}, "0", 40);
+  engine::Image* coinIcon = Picture(coins->gameObject(), "Icon", {-65, 0}, {64, 64});
+  coinIcon->sprite = UiPicture("Icon_Coins");
+  coinIcon->raycastTarget = false;
+  engine::Text* coinsLabel = Label(coins->gameObject(), "Text", {30, 0}, {140, 80}, "0", 40);
   coinsLabel->alignment = engine::TextAnchor::MiddleCenter;
   auto* shop = canvas->AddComponent<ShopManager>();
   shop->coinsText = coinsLabel;
@@ -421,8 +497,10 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
       engine::ListenerState::RuntimeOnly, "ShopManager.ActivateShop");
 
   // ---- The bottom holder: sub-category menus and lists ----------------------------------------
-  constexpr float kBaseY = -640;
-  constexpr float kTallY = -330;
+  // Normal: the sub-categories and one list at the bottom. Tall (the hair
+  // panel): the hair colours below them as well.
+  constexpr float kBaseY = -910;
+  constexpr float kTallY = -590;
   GameObject* bottom = Rect(panel, "DonjiHolder", {0, kBaseY}, {1080, 640});
   bottom->AddComponent<engine::Animator>(BottomHolderController(kBaseY, kTallY));
   GameObject* subCategories = Rect(bottom, "SubCategories", {0, 260}, {1060, 90});
@@ -496,7 +574,7 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   hairStyle->SetActive(false);
 
   // ---- The strip above the lists: eye options and clothes colours -----------------------------
-  GameObject* changes = Rect(panel, "HolderZaIzmene", {0, -250}, {1080, 130});
+  GameObject* changes = Rect(panel, "HolderZaIzmene", {0, -540}, {1080, 130});
   GameObject* eyeOptions = Rect(changes, "ScrollEyes", {}, {1060, 110});
   std::vector<EyeColorOption*> options;
   const std::pair<const char*, int> kEyeOptions[] = {
@@ -630,18 +708,15 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
         isClothes ? "EditorChapterManager.OpenClothesSubMenu"
                   : "EditorChapterManager.OpenSubCategoryMenu");
     tab->gameObject()->GetComponent<engine::Image>()->color = kTabColor;
+    tab->gameObject()->Find("Text", true)->GetComponent<engine::Text>()->fontSize = 34;
     tabY -= 140;
   }
   tabs->basic = right->GetChild(0)->GetComponent<engine::Image>();
   tabs->sminka = right->GetChild(1)->GetComponent<engine::Image>();
   tabs->odeca = right->GetChild(2)->GetComponent<engine::Image>();
   tabs->aksesoari = right->GetChild(3)->GetComponent<engine::Image>();
-  tabs->unselected1 = rig::SheetSprite("Editor_TabHair");
-  tabs->selected1 = rig::SheetSprite("Editor_TabHairSelected");
-  tabs->unselected2 = rig::SheetSprite("Editor_Tab");
-  tabs->selected2 = rig::SheetSprite("Editor_TabSelected");
-  tabs->unselected3 = rig::SheetSprite("Editor_TabJewels");
-  tabs->selected3 = rig::SheetSprite("Editor_TabJewelsSelected");
+  // Selected tabs take the button picture; the others are plain.
+  tabs->selected1 = tabs->selected2 = tabs->selected3 = UiPicture("Button_160x110");
   tabs->basicSubcat = basic;
   tabs->sminkaSubcat = makeup;
   tabs->odecaSubcat = clothesMenu;
@@ -662,26 +737,56 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   AddTemplate(lips.content, "LipsItem", {TYPE::LipsColor, {"Mouth", "Swatch"}}, link);
   AddTemplate(clothesColors.content, "ColorClothes",
               {TYPE::ColorClothes, {"Swatch"}, {110, 110}, false}, link);
-  AddTemplate(dresses.content, "HaljinaItem", {TYPE::CustomClothes, {"Dress"}}, link);
-  AddTemplate(jackets.content, "JaknaItem", {TYPE::CustomClothes, {"Jacket"}}, link);
-  AddTemplate(tops.content, "TopItem", {TYPE::CustomClothes, {"Top"}}, link);
-  AddTemplate(bottoms.content, "BottomItem", {TYPE::CustomClothes, {"Bottom"}}, link);
-  AddTemplate(scarfs.content, "SalItem", {TYPE::CustomClothes, {"Scarf"}}, link);
+  const std::pair<GameObject*, const char*> kPieceTemplates[] = {
+      {dresses.content, "HaljinaItem"}, {jackets.content, "JaknaItem"}, {tops.content, "TopItem"},
+      {bottoms.content, "BottomItem"},  {scarfs.content, "SalItem"},
+  };
+  Ref<ActorClothesControl> wardrobeRef = me->GetComponent<ActorClothesControl>();
+  for (int slotIndex = 0; slotIndex < 5; ++slotIndex) {
+    const auto& [content, templateName] = kPieceTemplates[slotIndex];
+    ItemLook look{TYPE::CustomClothes, {"Picture"}};
+    look.extra = [wardrobeRef, slotIndex](GameObject* item) {
+      auto* icon = item->AddComponent<PieceIcon>();
+      icon->clothes = wardrobeRef;
+      icon->slot = slotIndex;
+    };
+    AddTemplate(content, templateName, look, link);
+  }
 
+  // The lists set up in the screen show the heroine's own pieces.
   StoryBook* book = GlobalVariables::storyBook.get();
-  FixedList(outfits.content, ActorPrefabs::kOutfits, {TYPE::Clothes, {"Outfit"}}, [book](int i) {
-    const ClothesType* c = book ? book->GetClothesType(std::to_string(i)) : nullptr;
-    return c ? c->name : "Outfit " + std::to_string(i);
-  });
-  FixedList(earrings.content, ActorPrefabs::kEarrings, {TYPE::Earrings, {"Earrings"}},
-            [book](int i) {
+  ActorClothesControl* wardrobe = me->GetComponent<ActorClothesControl>();
+  auto at = [](const std::vector<Ref<GameObject>>& items, int i) -> GameObject* {
+    return i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)].get() : nullptr;
+  };
+  FixedList(outfits.content, ActorPrefabs::kOutfits, TYPE::Clothes,
+            [book, wardrobe](int i, engine::Image& picture) {
+              if (i < static_cast<int>(wardrobe->predefinedColors.size()))
+                picture.color = wardrobe->predefinedColors[static_cast<std::size_t>(i)].topColor;
+              const ClothesType* c = book ? book->GetClothesType(std::to_string(i)) : nullptr;
+              return c ? c->name : "Outfit " + std::to_string(i);
+            });
+  FixedList(earrings.content, ActorPrefabs::kEarrings, TYPE::Earrings,
+            [book, wardrobe, at](int i, engine::Image& picture) {
+              GameObject* pair = at(wardrobe->earrings, i);
+              picture.sprite =
+                  pair && pair->childCount() > 0 ? PieceSprite(pair->GetChild(0)) : nullptr;
+              if (!picture.sprite) picture.color = Color::Clear();
               const EarringType* e = book ? book->GetAvatarEarringType(std::to_string(i)) : nullptr;
               return e ? e->name : "Earrings " + std::to_string(i);
             });
-  FixedList(glasses.content, ActorPrefabs::kGlasses, {TYPE::Glasses, {"Glasses"}},
-            [](int i) { return i == 0 ? std::string("None") : "Glasses " + std::to_string(i); });
-  FixedList(necklaces.content, ActorPrefabs::kNecklaces, {TYPE::Necklaces, {"Necklace"}},
-            [](int i) { return i == 0 ? std::string("None") : "Necklace " + std::to_string(i); });
+  FixedList(glasses.content, ActorPrefabs::kGlasses, TYPE::Glasses,
+            [wardrobe, at](int i, engine::Image& picture) {
+              if (i > 0) picture.sprite = PieceSprite(at(wardrobe->glasses, i));
+              if (!picture.sprite) picture.color = Color::Clear();
+              return i == 0 ? std::string("None") : "Glasses " + std::to_string(i);
+            });
+  FixedList(necklaces.content, ActorPrefabs::kNecklaces, TYPE::Necklaces,
+            [wardrobe, at](int i, engine::Image& picture) {
+              if (i > 0) picture.sprite = PieceSprite(at(wardrobe->necklaces, i));
+              if (!picture.sprite) picture.color = Color::Clear();
+              return i == 0 ? std::string("None") : "Necklace " + std::to_string(i);
+            });
 
   // ---- Revert, OK and the ways out
   // ---------------------------------------------------------------------
@@ -708,8 +813,7 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   pseudoOk->gameObject()->SetActive(false);
 
   // The pay dialog keeps the look with the locked item on trial.
-  GameObject* dialog =
-      Picture(panel, "PurchaseDialog", {0, 200}, {800, 520}, kPanelColor)->gameObject();
+  GameObject* dialog = PopUp(panel, "PurchaseDialog", {0, 200}, {800, 520});
   Label(dialog, "Text", {0, 150}, {740, 140}, "Keep this look?", 44)->alignment =
       engine::TextAnchor::MiddleCenter;
   engine::Text* dialogPrice = Label(dialog, "Price", {0, 30}, {740, 80}, "", 40);
@@ -741,11 +845,10 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
 
   // ---- The unlock panel
   // -------------------------------------------------------------------------------
-  GameObject* unlock =
-      Picture(panel, "UnlockPanel", {0, 150}, {820, 620}, kPanelColor)->gameObject();
+  GameObject* unlock = PopUp(panel, "UnlockPanel", {0, 150}, {820, 620});
   GameObject* price = Rect(unlock, "Price", {0, 110}, {400, 100});
   Picture(price, "Coin", {-90, 0}, {80, 80}, Color{0.95f, 0.75f, 0.2f, 1})->sprite =
-      rig::SheetSprite("Editor_Coin");
+      UiPicture("Icon_Coins");
   engine::Text* cost = Label(price, "CostText", {50, 0}, {180, 90}, "", 52);
   cost->alignment = engine::TextAnchor::MiddleLeft;
   engine::Text* unlockText = Label(unlock, "UnlockText", {0, 230}, {760, 90}, "", 46);
@@ -799,8 +902,6 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   texts->hairStyle = frizura->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   texts->eyeColor = eyeButton->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
   texts->outfits = outfitButton->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
-  texts->hairColor = classic->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
-  texts->hairAccessories = right->GetChild(3)->Find("Text", true)->GetComponent<engine::Text>();
   LanguageManager::AddMenu(panel);
 
   screens::AddTransitionCover(canvas);
@@ -833,9 +934,13 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   editor->earringContent = earrings.content;
   editor->glassesContent = glasses.content;
   editor->necklaceContent = necklaces.content;
+  // Each hair style is pictured by its back piece.
   if (book)
-    for (std::size_t i = 0; i < book->dicHairType.size(); ++i)
-      editor->hairTypes.push_back(rig::SheetSprite("Editor_Hair" + std::to_string(i)));
+    for (std::size_t i = 0; i < book->dicHairType.size(); ++i) {
+      const HairType* style = book->GetHairType(std::to_string(i));
+      editor->hairTypes.push_back(style ? PieceSprite(me->FindDescendant(style->back, true))
+                                        : nullptr);
+    }
   auto* actor = me->GetComponent<ActorControl>();
   editor->actorMe = actor;
   editor->hairVivid = actor->hairVivid;

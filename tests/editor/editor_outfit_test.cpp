@@ -48,6 +48,11 @@ TEST_P(EyeOptionTest, TheOptionSaysWhichEyeAColourGoesTo) {
   EXPECT_EQ(editor->chooseEyeColor2, c.right);
   EXPECT_EQ(LeftEye(), EyeColor(c.left));
   EXPECT_EQ(RightEye(), EyeColor(c.right));
+  // Exactly the colours worn are marked (option 3 still marks the tapped item, as a tap does).
+  if (c.option == 3) return;
+  for (EditorScrollItem* item :
+       EditorChapterManager::RealItems(Item("ScrollEyeColor", "0")->gameObject()->parent()))
+    EXPECT_EQ(item->IsMarked(), item->name() == c.left || item->name() == c.right) << item->name();
 }
 
 INSTANTIATE_TEST_SUITE_P(
