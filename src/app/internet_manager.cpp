@@ -75,12 +75,12 @@ std::optional<engine::Instant> InternetManager::TrustedNow() const {
 }
 
 engine::Routine InternetManager::Probe() {
-  const std::string url = timeUrl.empty() ? defaultTimeUrl : timeUrl;
-  if (url.empty()) {
+  if (timeUrl.empty() && defaultTimeUrl.empty()) {
     engine::Log("InternetManager: no time server is set; the server time is not probed");
     co_return;
   }
   for (;;) {
+    const std::string url = timeUrl.empty() ? defaultTimeUrl : timeUrl;
     engine::ServerTimeRequest probe(runtime().web(), url, runtime().Now());
     co_await engine::WaitUntil([&probe] { return probe.isDone(); });
     if (const auto& time = probe.time()) {
@@ -94,6 +94,7 @@ engine::Routine InternetManager::Probe() {
                          "); the server time stays " + engine::FormatIso8601(serverTime));
       EnableNoInternetPanel(true);
     }
+    ++probesDone_;
     co_await engine::WaitForSecondsRealtime(kProbePauseSeconds);
   }
 }

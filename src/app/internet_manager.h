@@ -49,8 +49,9 @@ class InternetManager : public engine::Component {
   void EnableNoInternetPanel(bool enable);
   // The server time now (see the file comment); nothing before a probe answered.
   std::optional<engine::Instant> TrustedNow() const;
-  // Probes that have failed in a row.
+  // Probes that have failed in a row, and probes ended in all.
   int failedProbes() const { return failedProbes_; }
+  int probesDone() const { return probesDone_; }
 
   // ---- Settings ---------------------------------------------------------------------
   // The time server: the process-wide default (set from --time-url) unless
@@ -82,6 +83,7 @@ class InternetManager : public engine::Component {
 
   engine::TrustedClock trusted_;
   int failedProbes_ = 0;
+  int probesDone_ = 0;
   int screenListener_ = 0;
 };
 

@@ -19,42 +19,16 @@
 
 #include "engine/platform/sqlite_preferences.h"
 #include "engine/render/png_file.h"
+#include "tests/apps/run_velmora.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-std::string Velmora() { return std::string(VELMORA_BINARY_DIR) + "/apps/velmora"; }
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs velmora with `args` (a shell command line); standard error goes to
-// `errors` when given.
-Result RunVelmora(const std::string& args, const std::filesystem::path& errors = "/dev/null") {
-  const std::string command = Velmora() + " " + args + " 2>" + errors.string();
-  Result r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
-
-std::string CommonArgs(const testing_support::TempFolder& data) {
-  return "--content " + testing_support::ShippedContentRoot().string() + " --data " +
-         data.path().string();
-}
+using e2e::CommonArgs;
+using e2e::ReadAll;
+using e2e::Result;
+using e2e::RunVelmora;
+using e2e::Velmora;
 
 TEST(VelmoraScript, PlaysTheOpeningFromAScriptFile) {
   testing_support::TempFolder data;
