@@ -43,7 +43,9 @@ class InternetManagerTest : public ::testing::Test {
     holder->DontDestroyOnLoad();
     manager = holder->AddComponent<InternetManager>();
     manager->timeUrl = server.Url("/");
-    manager->noInternetPanel = [](engine::GameObject* canvas) { return canvas->AddChild("Banner"); };
+    manager->noInternetPanel = [](engine::GameObject* canvas) {
+      return canvas->AddChild("Banner");
+    };
   }
   ~InternetManagerTest() override {
     runtime.reset();
@@ -136,17 +138,15 @@ TEST_F(InternetManagerTest, GoodDatesInEachFormAndFailuresThatKeepTheLastGoodTim
     // Spaces around a header's value are not part of it (RFC 9110, 5.5).
     const std::string_view value = bad.value;
     if (!value.empty() && (value.front() == ' ' || value.back() == ' ')) continue;
-    failures.push_back({std::string("malformed ") + bad.name, [&, value = std::string(bad.value)] {
-                          ServeDate(value);
-                        },
+    failures.push_back({std::string("malformed ") + bad.name,
+                        [&, value = std::string(bad.value)] { ServeDate(value); },
                         "is not an HTTP date"});
   }
   // Last, as the server answers one request at a time and this one keeps it busy.
-  failures.push_back({"slower than the time-out", [&] {
-                        server.SetHandler(
-                            [](const std::string&) { return Reply{.delaySeconds = 0.6}; });
-                      },
-                      "no response: timed out"});
+  failures.push_back(
+      {"slower than the time-out",
+       [&] { server.SetHandler([](const std::string&) { return Reply{.delaySeconds = 0.6}; }); },
+       "no response: timed out"});
 
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.name);

@@ -140,7 +140,8 @@ TEST_F(MenusTest, TheBackKeyPressesTheCloseButtonOfWhatIsOpen) {
   const struct {
     bool update, previous;
     std::vector<std::string> presses;
-  } popUps[] = {{true, true, {"UpdateClose"}}, {false, true, {"PreviousClose"}}, {false, false, {}}};
+  } popUps[] = {
+      {true, true, {"UpdateClose"}}, {false, true, {"PreviousClose"}}, {false, false, {}}};
   for (const auto& p : popUps) {
     pressed.clear();
     escape->btnPopUpExitUpdate->gameObject()->SetActive(p.update);

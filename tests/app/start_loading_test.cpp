@@ -68,7 +68,8 @@ TEST_F(StartLoadingTest, BarsCountTheirStepsThenTheMainMenuIsLetIn) {
   EXPECT_EQ(rt->activeScreen(), "MainMenu");
   EXPECT_GT(frames, 50) << "the second bar ran before the load";
   EXPECT_EQ(rt->sleepTimeout(), 30) << "the sleep time-out is back";
-  EXPECT_EQ(CorvennaCMS::OnStartAdFinished.count(), 0) << "the loading screen let go of its handler";
+  EXPECT_EQ(CorvennaCMS::OnStartAdFinished.count(), 0)
+      << "the loading screen let go of its handler";
 }
 
 TEST_F(StartLoadingTest, AStartAdThatEndsBeforeTheLoadExistsDoesNotLetItInEarly) {

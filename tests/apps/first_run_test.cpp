@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
-
 #include <string>
 
 #include "engine/platform/http_date.h"
@@ -28,8 +27,8 @@ using testing_support::LoopbackHttpServer;
 // A text of a shipped language table, by position, as the game shows it.
 std::string TableText(const std::string& language, int position) {
   pugi::xml_document doc;
-  const auto file = testing_support::ShippedContentRoot() /
-                    ("Velmora/XML/Language/Language" + language + ".xml");
+  const auto file =
+      testing_support::ShippedContentRoot() / ("Velmora/XML/Language/Language" + language + ".xml");
   EXPECT_TRUE(doc.load_file(file.c_str())) << file;
   int i = 0;
   for (pugi::xml_node entry : doc.document_element().children()) {
@@ -43,8 +42,15 @@ std::string TableText(const std::string& language, int position) {
 }
 
 enum Position {
-  kSoundOn = 0, kSoundOff = 1, kChooseLanguage = 7, kInsertName = 8, kChapter = 12,
-  kUpdatePopUp = 15, kSettings = 18, kPlay = 31, kLoyalty = 60,
+  kSoundOn = 0,
+  kSoundOff = 1,
+  kChooseLanguage = 7,
+  kInsertName = 8,
+  kChapter = 12,
+  kUpdatePopUp = 15,
+  kSettings = 18,
+  kPlay = 31,
+  kLoyalty = 60,
 };
 
 class FirstRunTest : public ::testing::Test {
@@ -63,55 +69,70 @@ class FirstRunTest : public ::testing::Test {
   Result FirstRun(const std::string& language, const std::string& name) {
     const auto T = [&](Position p) { return "\"" + TableText(language, p) + "\""; };
     // A panel takes taps once it is open: the script waits out each opening.
-    return Run("until \"Choose story language:\" 10\n"
-               "wait 0.5\n"
-               "tap Canvas/StartLanguage/LanguageHolder/" + language + "\n"
-               "until " + T(kChooseLanguage) + "\n"
-               "tap Canvas/StartLanguage/ButtonOK\n"
-               "until " + T(kInsertName) + "\n"
-               "wait 0.5\n"
-               "type Canvas/InsertName/Card/NameInput " + name + "\n"
-               "tap Canvas/InsertName/Card/ButtonOK\n"
-               "pref myname\n"
-               "pref choosenLanguage\n"
-               "until " + T(kLoyalty) + "\n"
-               "wait 0.5\n"
-               "back\n"  // the award has no close button: the back key leaves it
-               "wait 0.5\n"
-               "dump Canvas/PopUp/Card/LoyaltyTitle\n"
-               "tap Canvas/PopUp/Card/BtnCoinsClaim\n"
-               "wait 0.5\n"
-               "dump Canvas/MainMenu/Header\n"
-               "dump Canvas/MainMenu/PlayBtn\n"
-               "back\n"  // the main menu's top level: nothing
-               "screen\n"
-               // The options: the sound switch, then the back key.
-               "tap Canvas/MainMenu/Header/ButtonOptions\n"
-               "until " + T(kSoundOn) + "\n"
-               "wait 0.5\n"
-               "tap Canvas/Options/Card/ButtonSound\n"
-               "pref SoundOn\n"
-               "until " + T(kSoundOff) + "\n"
-               "back\n"
-               "wait 0.5\n"
-               "dump Canvas/Options/Card/settings\n"
-               // The name entry from the options, closed by the back key.
-               "tap Canvas/MainMenu/Header/ButtonOptions\n"
-               "wait 0.5\n"
-               "tap Canvas/Options/Card/ButtonSetName\n"
-               "wait 0.5\n"
-               "back\n"
-               "wait 0.5\n"
-               "dump Canvas/InsertName/Card/insertName\n"
-               // The help pages inside the options, then the options, each by the back key.
-               "tap Canvas/MainMenu/Header/ButtonOptions\n"
-               "wait 0.5\n"
-               "tap Canvas/Options/Card/ButtonFAQ\n"
-               "back\n"
-               "back\n"
-               "wait 0.5\n"
-               "dump Canvas/Options/Card/settings\n"
-               "log\n");
+    return Run(
+        "until \"Choose story language:\" 10\n"
+        "wait 0.5\n"
+        "tap Canvas/StartLanguage/LanguageHolder/" +
+        language +
+        "\n"
+        "until " +
+        T(kChooseLanguage) +
+        "\n"
+        "tap Canvas/StartLanguage/ButtonOK\n"
+        "until " +
+        T(kInsertName) +
+        "\n"
+        "wait 0.5\n"
+        "type Canvas/InsertName/Card/NameInput " +
+        name +
+        "\n"
+        "tap Canvas/InsertName/Card/ButtonOK\n"
+        "pref myname\n"
+        "pref choosenLanguage\n"
+        "until " +
+        T(kLoyalty) +
+        "\n"
+        "wait 0.5\n"
+        "back\n"  // the award has no close button: the back key leaves it
+        "wait 0.5\n"
+        "dump Canvas/PopUp/Card/LoyaltyTitle\n"
+        "tap Canvas/PopUp/Card/BtnCoinsClaim\n"
+        "wait 0.5\n"
+        "dump Canvas/MainMenu/Header\n"
+        "dump Canvas/MainMenu/PlayBtn\n"
+        "back\n"  // the main menu's top level: nothing
+        "screen\n"
+        // The options: the sound switch, then the back key.
+        "tap Canvas/MainMenu/Header/ButtonOptions\n"
+        "until " +
+        T(kSoundOn) +
+        "\n"
+        "wait 0.5\n"
+        "tap Canvas/Options/Card/ButtonSound\n"
+        "pref SoundOn\n"
+        "until " +
+        T(kSoundOff) +
+        "\n"
+        "back\n"
+        "wait 0.5\n"
+        "dump Canvas/Options/Card/settings\n"
+        // The name entry from the options, closed by the back key.
+        "tap Canvas/MainMenu/Header/ButtonOptions\n"
+        "wait 0.5\n"
+        "tap Canvas/Options/Card/ButtonSetName\n"
+        "wait 0.5\n"
+        "back\n"
+        "wait 0.5\n"
+        "dump Canvas/InsertName/Card/insertName\n"
+        // The help pages inside the options, then the options, each by the back key.
+        "tap Canvas/MainMenu/Header/ButtonOptions\n"
+        "wait 0.5\n"
+        "tap Canvas/Options/Card/ButtonFAQ\n"
+        "back\n"
+        "back\n"
+        "wait 0.5\n"
+        "dump Canvas/Options/Card/settings\n"
+        "log\n");
   }
 
   LoopbackHttpServer server;
@@ -151,8 +172,8 @@ TEST_F(FirstRunTest, InArabicTheMenuShowsShapedRightToLeftTexts) {
   EXPECT_TRUE(Has(r, "LoyaltyTitle \"" + TableText("_ar", kLoyalty) + "\""));
   EXPECT_TRUE(Has(r, "settings \"" + TableText("_ar", kSettings) + "\""));
   // Read from the right: "PLAY - Chapter 1".
-  EXPECT_TRUE(Has(r, "Text \"1 " + TableText("_ar", kChapter) + " - " + TableText("_ar", kPlay) +
-                         "\""))
+  EXPECT_TRUE(
+      Has(r, "Text \"1 " + TableText("_ar", kChapter) + " - " + TableText("_ar", kPlay) + "\""))
       << r.output;
   EXPECT_TRUE(Has(r, "Coins \"20\""));
 }
@@ -166,17 +187,19 @@ TEST_F(FirstRunTest, ALaterStartShowsTheUpdateNoticeThenTheCoinAward) {
     prefs.DeleteKey("LastLaunch");
     ASSERT_TRUE(prefs.Save());
   }
-  const Result r = Run(
-      "until \"" + TableText("_fr", kUpdatePopUp) + "\" 10\n"
-      "wait 1\n"
-      "dump Canvas/PopUp/Card/Message\n"  // the award waits its turn
-      "back\n"                            // closes the notice
-      "until \"" + TableText("_fr", kLoyalty) + "\"\n"
-      "wait 0.5\n"
-      "tap Canvas/PopUp/Card/BtnCoinsClaim\n"
-      "wait 0.5\n"
-      "pref Coins\n"
-      "pref ShowPopUpUpdate\n");
+  const Result r = Run("until \"" + TableText("_fr", kUpdatePopUp) +
+                       "\" 10\n"
+                       "wait 1\n"
+                       "dump Canvas/PopUp/Card/Message\n"  // the award waits its turn
+                       "back\n"                            // closes the notice
+                       "until \"" +
+                       TableText("_fr", kLoyalty) +
+                       "\"\n"
+                       "wait 0.5\n"
+                       "tap Canvas/PopUp/Card/BtnCoinsClaim\n"
+                       "wait 0.5\n"
+                       "pref Coins\n"
+                       "pref ShowPopUpUpdate\n");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(Has(r, "Message \"" + TableText("_fr", kUpdatePopUp) + "\"")) << r.output;
   EXPECT_TRUE(Has(r, "40\n(none)\n")) << r.output;
