@@ -1,6 +1,7 @@
 #include "src/actors/actor_manager.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/open_close.h"
@@ -249,24 +250,22 @@ void ActorManager::SetActor(const Line& _line) {
     }
     return;
   }
-  try {
-    ShowActor(key);
-    if (Contains(key, "Narrator")) return;
-    const ActorData* data = DataOf(key);
-    engine::GameObject* object = it->second.get();
-    if (!data || !object) throw std::runtime_error("no data");
-    if (data->isAnima2D) {
-      auto* control = object->GetComponent<ActorControl>();
-      if (!control) throw std::runtime_error("no ActorControl");
-      if (!control->ChangeEmotion(GlobalEnum::GetName(_line.emotion)))
-        engine::LogError("GLUMAC GRESAN: " + key);
-      if (_line.textLine.empty() || _line.textLine[0] != '#') control->Talk(true);
-    } else {
-      SetEmotionPicture(_line, *object, *data);
-    }
-  } catch (const std::exception&) {
+  ShowActor(key);
+  if (Contains(key, "Narrator")) return;
+  const ActorData* data = DataOf(key);
+  engine::GameObject* object = it->second.get();
+  if (!data || !object) {
     engine::LogError("GLUMAC GRESAN: " + key);
+    return;
   }
+  if (!data->isAnima2D) {
+    SetEmotionPicture(_line, *object, *data);
+    return;
+  }
+  auto* control = object->GetComponent<ActorControl>();
+  if (!control || !control->ChangeEmotion(GlobalEnum::GetName(_line.emotion)))
+    engine::LogError("GLUMAC GRESAN: " + key);
+  if (control && (_line.textLine.empty() || _line.textLine[0] != '#')) control->Talk(true);
 }
 
 void ActorManager::SetEmotionPicture(const Line& line, engine::GameObject& object,
@@ -502,6 +501,90 @@ void ActorManager::MoveActor(const std::string& actorName, float pomeraj) {
 
 void ActorManager::AnimationActorCurrActor() { AnimationActor(GetCurrentActor()); }
 
+namespace {
+
+// What an actor animation is played on: the actor on stage (its object's name
+// and its child "Phone", if any) and the manager, for other actors.
+struct ActorAnimationCall {
+  ActorManager& manager;
+  engine::GameObject& actor;
+  const std::string& name;
+  engine::GameObject* phone;
+};
+
+// Sends `method` with `arg` to the actor's phone (`what` names it in the log).
+bool PhoneMessage(const ActorAnimationCall& c, const char* what, const char* method, int arg) {
+  if (!c.phone) return false;
+  if (!c.phone->SendMessage(method, arg))
+    engine::LogWarning(std::string("ActorManager: no ") + what + " on " + c.name + "/Phone takes " +
+                       method);
+  return true;
+}
+
+bool ChatMessage(const ActorAnimationCall& c, int fromMe) {
+  return Contains(c.name, "Chat") && PhoneMessage(c, "chat", "AddMessage", fromMe);
+}
+
+bool SmsTrigger(const ActorAnimationCall& c, std::string_view trigger) {
+  if (!Contains(c.name, "SMS") || !c.phone) return false;
+  Trigger(c.phone, trigger);
+  return true;
+}
+
+bool InCall(const ActorAnimationCall& c, int inCall) {
+  const bool isPhone = Contains(c.name, "Phone") || Contains(c.name, "phone");
+  return isPhone && PhoneMessage(c, "phone", "InCall", inCall);
+}
+
+bool OpenPhone(const ActorAnimationCall& c) {
+  if (!Contains(c.name, "Phone") || !c.phone) return false;
+  engine::OpenPanel(c.phone);
+  return true;
+}
+
+// Any actor may ask; a stage without the scarf shows nothing.
+bool LaylaScarf(const ActorAnimationCall& c, bool shown) {
+  engine::GameObject* layla = c.manager.GetActor("Layla");
+  engine::GameObject* scarf =
+      layla ? layla->Find("AnimaHolder/Layla/Sprites/LaylaScarf", true) : nullptr;
+  if (auto* mesh = scarf ? scarf->GetComponent<engine::SkinnedSpriteMesh>() : nullptr)
+    mesh->SetEnabled(shown);
+  return true;
+}
+
+bool Money(const ActorAnimationCall& c) {
+  engine::GameObject* money = c.actor.Find("Money", true);
+  auto* particles = money ? money->GetComponent<engine::ParticleSystem>() : nullptr;
+  if (c.name != "Actor_Ana" || !particles) return false;
+  particles->Stop();
+  particles->Play();
+  return true;
+}
+
+// The animations GlobalVariables::strAnimActor names; each answers whether the
+// actor could play it.
+struct ActorAnimation {
+  std::string_view value;
+  bool (*play)(const ActorAnimationCall& c);
+};
+
+// clang-format off
+constexpr ActorAnimation kActorAnimations[] = {
+    {"SMSnotif",       [](const ActorAnimationCall& c) { return SmsTrigger(c, "notification"); }},
+    {"SMSopen",        [](const ActorAnimationCall& c) { return SmsTrigger(c, "open"); }},
+    {"SMSMe",          [](const ActorAnimationCall& c) { return ChatMessage(c, 1); }},
+    {"SMSOther",       [](const ActorAnimationCall& c) { return ChatMessage(c, 0); }},
+    {"InCall",         [](const ActorAnimationCall& c) { return InCall(c, 1); }},
+    {"Call",           [](const ActorAnimationCall& c) { return InCall(c, 0); }},
+    {"Phone",          [](const ActorAnimationCall& c) { return OpenPhone(c); }},
+    {"LaylaMaramaOn",  [](const ActorAnimationCall& c) { return LaylaScarf(c, true); }},
+    {"LaylaMaramaOff", [](const ActorAnimationCall& c) { return LaylaScarf(c, false); }},
+    {"Money",          [](const ActorAnimationCall& c) { return Money(c); }},
+};
+// clang-format on
+
+}  // namespace
+
 void ActorManager::AnimationActor(engine::GameObject* currActor) {
   const std::string value = GlobalVariables::strAnimActor;
   if (value == "none") {
@@ -510,50 +593,11 @@ void ActorManager::AnimationActor(engine::GameObject* currActor) {
   }
   GlobalVariables::strAnimActor = "none";
   const std::string name = currActor ? currActor->name() : currentActor;
-  engine::GameObject* phone = currActor ? currActor->Find("Phone", true) : nullptr;
-  const bool isPhone = Contains(name, "Phone") || Contains(name, "phone");
-
+  const auto row = std::find_if(std::begin(kActorAnimations), std::end(kActorAnimations),
+                                [&](const ActorAnimation& r) { return r.value == value; });
   bool done = false;
-  if (!currActor) {
-    // nothing on stage to animate
-  } else if (value == "SMSnotif" || value == "SMSopen") {
-    if (Contains(name, "SMS") && phone) {
-      Trigger(phone, value == "SMSnotif" ? "notification" : "open");
-      done = true;
-    }
-  } else if (value == "SMSMe" || value == "SMSOther") {
-    if (Contains(name, "Chat") && phone) {
-      if (!phone->SendMessage("AddMessage", value == "SMSMe" ? 1 : 0))
-        engine::LogWarning("ActorManager: no chat on " + name + "/Phone takes AddMessage");
-      done = true;
-    }
-  } else if (value == "InCall" || value == "Call") {
-    if (isPhone && phone) {
-      if (!phone->SendMessage("InCall", value == "InCall" ? 1 : 0))
-        engine::LogWarning("ActorManager: no phone on " + name + "/Phone takes InCall");
-      done = true;
-    }
-  } else if (value == "Phone") {
-    if (Contains(name, "Phone") && phone) {
-      engine::OpenPanel(phone);
-      done = true;
-    }
-  } else if (value == "LaylaMaramaOn" || value == "LaylaMaramaOff") {
-    engine::GameObject* layla = GetActor("Layla");
-    engine::GameObject* scarf =
-        layla ? layla->Find("AnimaHolder/Layla/Sprites/LaylaScarf", true) : nullptr;
-    auto* mesh = scarf ? scarf->GetComponent<engine::SkinnedSpriteMesh>() : nullptr;
-    if (mesh) mesh->SetEnabled(value == "LaylaMaramaOn");
-    done = true;  // any actor may ask; a stage without the scarf shows nothing
-  } else if (value == "Money") {
-    engine::GameObject* money = currActor->Find("Money", true);
-    auto* particles = money ? money->GetComponent<engine::ParticleSystem>() : nullptr;
-    if (name == "Actor_Ana" && particles) {
-      particles->Stop();
-      particles->Play();
-      done = true;
-    }
-  }
+  if (currActor && row != std::end(kActorAnimations))
+    done = row->play({*this, *currActor, name, currActor->Find("Phone", true)});
   if (!done)
     engine::LogError("Neodgovarajuci format funkcije : " + value + " - za Glumca: " + name);
 }

@@ -4,12 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/media/particle_system.h"
 #include "tests/actors/actor_manager_fixture.h"
 
 namespace actor_manager_test {
 namespace {
 
 using velmora::GlobalVariables;
+
+// Records the messages its object receives.
+class PhoneRecorder : public engine::Component {
+ public:
+  std::vector<std::string> calls;
+  bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override {
+    calls.push_back(std::string(method) + ":" + engine::ArgToString(arg));
+    return true;
+  }
+};
 
 float Angle(engine::GameObject* clock, const char* hand) {
   return clock->Find(hand)->transform().localRotation;
@@ -103,6 +119,65 @@ TEST_F(StageTest, APendingAnimationThatDoesNotFitTheActorIsReported) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, std::string("Neodgovarajuci format funkcije : ") +
                                                      value + " - za Glumca: Theo"));
     EXPECT_EQ(GlobalVariables::strAnimActor, "none");
+  }
+}
+
+TEST_F(StageTest, EachPendingAnimationPlaysOnTheActorItFits) {
+  Initialize();
+  struct Case {
+    const char* value;
+    const char* actor;  // the actor object's name
+    std::function<bool(engine::GameObject& phone, engine::GameObject& actor)> played;
+  };
+  auto trigger = [](const char* name) {
+    return [name](engine::GameObject& phone, engine::GameObject&) {
+      return phone.GetComponent<engine::Animator>()->IsTriggerSet(name);
+    };
+  };
+  auto received = [](const char* call) {
+    return [call](engine::GameObject& phone, engine::GameObject&) {
+      const auto& calls = phone.GetComponent<PhoneRecorder>()->calls;
+      return calls == std::vector<std::string>{call};
+    };
+  };
+  const Case cases[] = {
+      {"SMSnotif", "Actor_SMS_Theo", trigger("notification")},
+      {"SMSopen", "Actor_SMS_Theo", trigger("open")},
+      {"SMSMe", "Actor_Chat_Sms", received("AddMessage:1")},
+      {"SMSOther", "Actor_Chat_Sms", received("AddMessage:0")},
+      {"InCall", "Actor_Phone_Call", received("InCall:1")},
+      {"Call", "Actor_phone_Call", received("InCall:0")},
+      {"Phone", "Actor_Phone_Open",
+       [](engine::GameObject& phone, engine::GameObject&) {
+         return phone.GetComponent<engine::Animator>()->GetBool("IsOpen");
+       }},
+      {"Money", "Actor_Ana",
+       [](engine::GameObject&, engine::GameObject& actor) {
+         return actor.Find("Money")->GetComponent<engine::ParticleSystem>()->isPlaying();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " on " + c.actor);
+    engine::GameObject* actor = rt->CreateObject(c.actor);
+    engine::GameObject* phone = actor->AddChild("Phone");
+    auto controller = std::make_shared<engine::AnimatorController>("Phone");
+    controller->AddBool("IsOpen");
+    controller->AddTrigger("notification");
+    controller->AddTrigger("open");
+    phone->AddComponent<engine::Animator>(controller);
+    phone->AddComponent<PhoneRecorder>();
+    auto* money = actor->AddChild("Money")->AddComponent<engine::ParticleSystem>();
+    money->playOnAwake = false;
+    money->Stop();
+    log.Clear();
+
+    GlobalVariables::strAnimActor = c.value;
+    manager->AnimationActor(actor);
+    EXPECT_TRUE(c.played(*phone, *actor));
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(GlobalVariables::strAnimActor, "none");
+    engine::GameObject::Destroy(actor);
+    rt.Frames(1);
   }
 }
 

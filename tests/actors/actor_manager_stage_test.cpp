@@ -149,6 +149,14 @@ TEST_F(StageTest, AnEmotionTheActorLacksIsReportedAndTheLineGoesOn) {
   EXPECT_EQ(BoxText(), "Hmm.");
 }
 
+TEST_F(StageTest, ASkinnedActorWithoutItsControlIsReported) {
+  Initialize();
+  engine::GameObject::Destroy(manager->GetActor("Theo")->GetComponent<velmora::ActorControl>());
+  rt.Frames(1);
+  Say("Theo", "Hmm.");
+  EXPECT_EQ(log.Count("GLUMAC GRESAN: Theo"), 1);
+}
+
 TEST_F(StageTest, StopTalkReachesTheSkinnedSpeakerOnly) {
   Initialize();
   Say("Theo");
