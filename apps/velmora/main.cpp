@@ -23,6 +23,7 @@
 #include "src/app/internet_manager.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
+#include "src/story/read_problems.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ int Script(GameSession& session, const velmora::app::Options& options, std::istr
   engine::Runtime& runtime = session.runtime();
   std::string why;
   if (!velmora::app::StartGame(runtime, options.startScreen, why)) {
+    // A start that fails on a story that cannot be read says why.
+    while (const auto notice = velmora::ReadProblems::Take())
+      std::cerr << "velmora: " << *notice << "\n";
     std::cout << why << "\n";
     return 1;
   }

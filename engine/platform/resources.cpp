@@ -63,6 +63,26 @@ bool Resources::CheckPath(std::string_view path) const {
   return false;
 }
 
+namespace {
+
+// Whether the real path `real` lies inside the real folder `folder`.
+bool Contains(const std::filesystem::path& folder, const std::filesystem::path& real) {
+  const auto [folderEnd, at] =
+      std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+  (void)at;
+  return folderEnd == folder.end();
+}
+
+}  // namespace
+
+bool Resources::IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto real = std::filesystem::canonical(path, ec);
+  if (ec) return false;
+  const auto realFolder = std::filesystem::canonical(folder, ec);
+  return !ec && Contains(realFolder, real);
+}
+
 bool Resources::InsideRoot(const std::filesystem::path& file) const {
   std::error_code ec;
   if (realRoot_.empty()) {
@@ -70,11 +90,7 @@ bool Resources::InsideRoot(const std::filesystem::path& file) const {
     if (ec) realRoot_.clear();
   }
   const std::filesystem::path real = std::filesystem::canonical(file, ec);
-  if (ec || realRoot_.empty()) return false;
-  const auto [rootEnd, fileAt] =
-      std::mismatch(realRoot_.begin(), realRoot_.end(), real.begin(), real.end());
-  (void)fileAt;
-  return rootEnd == realRoot_.end();
+  return !ec && !realRoot_.empty() && Contains(realRoot_, real);
 }
 
 bool Resources::CheckInside(const std::filesystem::path& file) const {

@@ -41,6 +41,9 @@ class Resources {
   // One path segment (a chapter, scene or language name that becomes part
   // of a path): not empty, not "." or "..", no "/" or "\\" or NUL.
   static bool IsSafeName(std::string_view name);
+  // Whether `path` lies inside `folder` once the links of both are
+  // resolved (false when either does not exist).
+  static bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 
   // ---- Loaded assets ---------------------------------------------------------
   // Where the loaders (sprite sheets, audio clips) keep what they loaded.

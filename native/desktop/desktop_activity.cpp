@@ -164,19 +164,6 @@ bool IsPngName(const std::filesystem::path& file) {
   return ext == ".png";
 }
 
-// Whether `inner` names a place inside `folder` once every link is resolved.
-bool Inside(const std::filesystem::path& inner, const std::filesystem::path& folder) {
-  std::error_code ec;
-  const auto realInner = std::filesystem::canonical(inner, ec);
-  if (ec) return false;
-  const auto realFolder = std::filesystem::canonical(folder, ec);
-  if (ec) return false;
-  const auto [folderEnd, at] =
-      std::mismatch(realFolder.begin(), realFolder.end(), realInner.begin(), realInner.end());
-  (void)at;
-  return folderEnd == realFolder.end();
-}
-
 }  // namespace
 
 void DesktopActivity::SaveToSD(std::span<const engine::NativeArg> args) {
@@ -191,7 +178,7 @@ void DesktopActivity::SaveToSD(std::span<const engine::NativeArg> args) {
   // reached without any link.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(source, ec) || IsLink(source) || !IsPngName(source) ||
-      !Inside(source.parent_path(), runtime_.dataFolder()))
+      !engine::Resources::IsInside(source.parent_path(), runtime_.dataFolder()))
     Fail("refused " + Printable(source.string()) +
          ": only pictures the game wrote in its data folder go to the gallery");
   const std::filesystem::path folder = galleryFolder() / album;

@@ -74,6 +74,15 @@ TEST(VelmoraScript, ContentThatCannotBeReadIsSaidOnStandardErrorAndFailsTheRun) 
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(ReadAll(errors),
             "velmora: The story cannot be read: Velmora/XML/StoryBook: the file is missing\n");
+
+  // A start straight into the story fails too, and says why.
+  const Result start = RunVelmora("script " + script.string() + " --start Gameplay --content " +
+                                      empty.path().string() + " --data " + data.path().string(),
+                                  errors);
+  EXPECT_EQ(start.status, 1);
+  EXPECT_NE(ReadAll(errors).find("velmora: The story cannot be read: Velmora/XML/StoryBook"),
+            std::string::npos)
+      << ReadAll(errors);
 }
 
 TEST(VelmoraScript, ASceneThatCannotBeReadSendsThePlayerHomeAndKeepsThePlace) {
