@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/media/camera.h"
+#include "engine/media/renderer.h"
 #include "engine/render/offscreen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,18 @@ engine::RgbaImage Shoot(Stage& stage, int width, int height) {
 }
 
 }  // namespace
+
+View View::FaceOf(const engine::GameObject& actor, float scale) {
+  for (const auto* r : actor.GetComponentsInChildren<engine::Renderer>(true)) {
+    const engine::GameObject* piece = r->gameObject();
+    if (!piece->name().ends_with("_Head")) continue;
+    const engine::Vec3 at = piece->transform().position() - actor.transform().position();
+    const engine::Vec3 s = actor.transform().lossyScale();
+    const float cy = at.y / s.y, h = piece->transform().size.y;
+    return {-h * 0.5f, h * 0.5f, cy - 1.05f * h, cy + 0.85f * h, scale};
+  }
+  return Face(scale);
+}
 
 Pixels DrawCharacter(Stage& stage, engine::GameObject& actor, const View& view) {
   engine::Runtime& runtime = stage.runtime();

@@ -18,6 +18,8 @@ struct View {
   float left = -340, right = 340, bottom = -10, top = 1800;
   float scale = 0.5f;
   static View Face(float scale) { return {-200, 200, 1180, 1700, scale}; }
+  // The character's head and shoulders (found by its "..._Head" piece).
+  static View FaceOf(const engine::GameObject& actor, float scale);
 };
 
 // `actor` must have been built by `stage`; it is framed by moving and

@@ -76,7 +76,7 @@ int DrawActor(const std::vector<std::string>& args) {
     else if (key == "scale")
       view.scale = std::strtof(value.c_str(), nullptr);
     else if (key == "face")
-      view = {-200, 200, 1180, 1700, std::strtof(value.c_str(), nullptr)};
+      view = art::View::FaceOf(*actor, std::strtof(value.c_str(), nullptr));
     else if (key == "parts" || key == "colours") {
       const auto items = Split(value);
       for (std::size_t k = 0; k < 5 && k < items.size(); ++k) {

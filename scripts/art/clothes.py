@@ -94,9 +94,10 @@ def bodice(a, t, neck="round", hem_y=None, hem_flare=0, strap=None, fill=BASE, w
 def skirt(a, t, top_y, hem_y, flare, folds=4, fill=BASE):
     tw = a.waist_hw + 10 if top_y < a.waist_y + 30 else a.hip_hw + 8
     hw = a.hip_hw + flare
-    pts = [(-tw, top_y), (tw, top_y), (a.hip_hw + 8 + flare * 0.3, a.hip_y + 10), (hw, hem_y - 10),
+    # Starting at the middle of the waist keeps the curve the same on both sides.
+    pts = [(0, top_y), (tw, top_y), (a.hip_hw + 8 + flare * 0.3, a.hip_y + 10), (hw, hem_y - 10),
            (hw * 0.5, hem_y + 8), (0, hem_y + 4), (-hw * 0.5, hem_y + 8), (-hw, hem_y - 10),
-           (-a.hip_hw - 8 - flare * 0.3, a.hip_y + 10)]
+           (-a.hip_hw - 8 - flare * 0.3, a.hip_y + 10), (-tw, top_y)]
     out = [path(smooth_d(pts, tension=0.45), t(fill), stroke=t(LINE), stroke_width=W, stroke_linejoin="round")]
     for i in range(1, folds + 1):
         fx = -hw + 2 * hw * i / (folds + 1)

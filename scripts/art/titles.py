@@ -72,9 +72,26 @@ def loading():
     for x, y, s, c in ((220, 520, 1.3, "#ffd36a"), (820, 430, 1.0, "#ff9f6a"), (640, 260, 0.8, "#ffb86a"),
                        (380, 220, 0.7, "#ffd36a"), (930, 760, 0.9, "#ffd36a")):
         p.add(lantern(x, y, s, c))
-    mark = logo()
-    p.defs.extend(mark.defs)
-    p.add(group(mark.body, transform=translate(90, 560)))
+    return p
+
+
+def menu_background():
+    """A light backdrop for the menus: warm paper, a few lanterns, the harbour at the foot."""
+    w, h = 1080, 1920
+    p = Picture(w, h)
+    p.add(rect(0, 0, w, h, p.linear([(0, "#fff6ee"), (0.7, "#fbe6dc"), (1, "#f4cfc4")], 0, 0, 0, h)))
+    for x, y, s, c in ((140, 260, 0.9, "#f6c874"), (930, 200, 0.7, "#f4a98a"), (860, 1180, 0.8, "#f6c874"),
+                       (170, 1320, 0.6, "#f4a98a")):
+        p.add(group([lantern(x, y, s, c)], opacity=0.55))
+    p.add(path(smooth_d([(0, 1700), (220, 1650), (460, 1690), (700, 1640), (1080, 1690), (1080, 1920), (0, 1920)]),
+               "#eab6b0", opacity=0.8))
+    p.add(house(60, 1760, 170, 240, "#f3c4b4", "#e0948a", rows=1, cols=2, roof_h=50, seed=2, chimney=False,
+                frame="#fbeee6", glass="#f6dcd4"),
+          house(820, 1760, 190, 280, "#f0d2b8", "#e0948a", rows=2, cols=2, roof_h=50, seed=3, chimney=False,
+                frame="#fbeee6", glass="#f6dcd4"))
+    p.add(rect(0, 1760, w, 160, "#e8a8a4", opacity=0.7))
+    for i in range(6):
+        p.add(heart(120 + i * 170, 1850, 0.3, "#ffffff", opacity=0.5))
     return p
 
 

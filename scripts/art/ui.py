@@ -10,7 +10,7 @@ import backgrounds as bgs
 from props import boat, bookshelf, books, cloud, gull, house, lantern, plant, sky, stars, tree, water
 from svgkit import (Picture, circle, ellipse, group, line, mix, num, path, polygon, rect, shade,
                     smooth_d, stroke_path, translate)
-from titles import heart, logo, loading
+from titles import heart, loading, logo, menu_background
 
 ROSE, ROSE_D, PLUM, CREAM, GOLD, TEAL, INK = "#c8567a", "#9a3a5c", "#5b2a4c", "#fff8f0", "#e9b44c", "#3f9a94", "#3b2435"
 
@@ -197,7 +197,8 @@ def icon(kind):
     return p
 
 
-BUTTON_SIZES = [(700, 160), (600, 160), (500, 160), (400, 140), (300, 110), (260, 110), (160, 110), (940, 130)]
+# Width over height, in tenths; the same list as screens::MakeButton's.
+BUTTON_SHAPES = [10, 12, 14, 16, 19, 22, 26, 30, 35, 41, 48, 56, 65, 76, 88]
 
 ICONS = ["coins", "lock", "sound", "sound_off", "vibration", "vibration_off", "language", "home", "back",
          "blog", "share", "heart"]
@@ -401,6 +402,7 @@ def animal(kind):
 def pictures():
     """(name, file stem, picture): everything of the interface folder."""
     out = [("Logo", "logo", logo()), ("Loading", "loading", loading()), ("TransitionCover", "cover", cover()),
+           ("Menu_Background", "menu_background", menu_background()),
            ("Bubble_Speech", "bubble_speech", bubble_speech()), ("Bubble_Thought", "bubble_thought", bubble_thought()),
            ("Bubble_Narrator", "bubble_narrator", bubble_narrator()), ("NamePlate", "name_plate", name_plate()),
            ("Arrow_Next", "arrow_next", arrow()),
@@ -416,9 +418,11 @@ def pictures():
            ("Prop_FoundItem", "prop_key", found_item(1)), ("Prop_FoundItem2", "prop_locket", found_item(2)),
            ("Prop_MomentShare", "prop_moment", moment_frame()), ("Prop_Unconscious", "prop_unconscious", unconscious()),
            ("Prop_Ball", "prop_ball", ball()), ("Prop_Boar", "prop_boar", animal("Boar")), ("Prop_Bear", "prop_bear", animal("Bear"))]
-    # Every button of the screens gets the cream button drawn for its size ("Button_<w>x<h>").
-    for w, h in BUTTON_SIZES:
-        out.append((f"Button_{w}x{h}", f"button_{w}x{h}", button(w, h, "secondary")))
+    # Every button of the screens gets the cream button drawn for its shape: "Button_Shape<r>",
+    # r its width over its height in tenths (the screens take the nearest).
+    for r in BUTTON_SHAPES:
+        w = int(round(120 * r / 10))
+        out.append((f"Button_Shape{r}", f"button_shape{r}", button(w, 120, "secondary")))
     for k in ICONS:
         out.append(("Icon_" + k.title().replace("_", ""), "icon_" + k, icon(k)))
     for c in (1, 2, 3, 4):

@@ -337,12 +337,13 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   chapterName->SetActive(false);
 
   Ref<TextBox> box = textBox;
-  MakeButton(
+  engine::Button* skip = MakeButton(
       talk, "ButtonEOL", {380, -880}, {260, 110}, "Skip",
       [box] {
         if (box) box->EndOfLine();
       },
       "TextBox.EndOfLine");
+  screens::Dress(skip->gameObject()->GetComponent<engine::Image>(), "Button_Skip");
   engine::Button* next = MakeButton(
       talk, "ButtonNext", {380, -880}, {260, 110}, "Next",
       [box] {

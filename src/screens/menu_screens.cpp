@@ -152,6 +152,7 @@ void PlaceholderScreen(engine::Runtime& runtime, const std::string& title, bool 
   screens::ApplicationObject(runtime);
   GameObject* canvas = screens::NavigationCanvas(runtime);
   GameObject* panel = canvas->Find("Panel", true);
+  screens::Backdrop(panel);
   Label(panel, "Title", {0, 500}, {1000, 200}, title, 64)->alignment =
       engine::TextAnchor::MiddleCenter;
   engine::Button* home = screens::AddHomeButton(canvas);
@@ -183,8 +184,9 @@ class BarFill : public engine::Component {
 
 void BuildLoadingScreen(engine::Runtime& runtime) {
   screens::EnsureServices(runtime);
-  GameObject* loading = screens::Picture(runtime.CreateObject("Canvas"), "Loading", {}, kScreen,
-                                         {0.99f, 0.97f, 0.93f, 1})
+  GameObject* loading = screens::Dress(screens::Picture(runtime.CreateObject("Canvas"), "Loading",
+                                                        {}, kScreen, {0.99f, 0.97f, 0.93f, 1}),
+                                       "Loading")
                             ->gameObject();
   auto* start = loading->AddComponent<StartLoading>();
   auto* logo = loading->AddComponent<LogoStart>();
@@ -215,7 +217,9 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   GameObject* canvas = screens::NavigationCanvas(runtime);
   screens::AddEscapeButton(canvas, "exit");
   GameObject* menu =
-      screens::Picture(canvas, "MainMenu", {}, kScreen, {0.99f, 0.97f, 0.93f, 1})->gameObject();
+      screens::Dress(screens::Picture(canvas, "MainMenu", {}, kScreen, {0.99f, 0.97f, 0.93f, 1}),
+                     "Menu_Background")
+          ->gameObject();
   screens::AddPanelAnimator(menu, engine::MakeOpenCloseController({}));
   menu->AddComponent<Menu>();
   canvas->GetComponent<MenuManager>()->CurrentMenu = menu->GetComponent<Menu>();
@@ -240,6 +244,7 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
   screens::ApplicationObject(runtime);
   GameObject* canvas = screens::NavigationCanvas(runtime);
   GameObject* panel = canvas->Find("Panel", true);
+  screens::Backdrop(panel);
   Label(panel, "end", {0, 700}, {1000, 160}, LanguageManager::end, 80)->alignment =
       engine::TextAnchor::MiddleCenter;
   engine::Text* title =

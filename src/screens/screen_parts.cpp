@@ -1,10 +1,13 @@
 #include "src/screens/screen_parts.h"
 
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -61,6 +64,23 @@ engine::Image* Dress(engine::Image* image, std::string_view name) {
   return image;
 }
 
+engine::Image* Backdrop(GameObject* parent) {
+  engine::Image* backdrop =
+      Dress(Picture(parent, "Backdrop", {}, kScreen, {0.99f, 0.97f, 0.93f, 1}), "Menu_Background");
+  backdrop->raycastTarget = false;
+  return backdrop;
+}
+
+std::string ButtonShape(Vec2 size) {
+  // Width over height in tenths, as the art draws its buttons.
+  static constexpr int kShapes[] = {10, 12, 14, 16, 19, 22, 26, 30, 35, 41, 48, 56, 65, 76, 88};
+  const float ratio = size.y > 0 ? size.x / size.y * 10 : 10;
+  int best = kShapes[0];
+  for (int shape : kShapes)
+    if (std::abs(std::log(ratio / shape)) < std::abs(std::log(ratio / best))) best = shape;
+  return "Button_Shape" + std::to_string(best);
+}
+
 engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string text,
                     int fontSize) {
   GameObject* o = Rect(parent, std::move(name), at, size);
@@ -76,8 +96,7 @@ engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 s
                            std::string listenerName) {
   engine::Image* background =
       Picture(parent, std::move(name), at, size, engine::Color{0.95f, 0.92f, 0.85f, 1});
-  Dress(background, "Button_" + std::to_string(static_cast<int>(size.x)) + "x" +
-                        std::to_string(static_cast<int>(size.y)));
+  Dress(background, ButtonShape(size));
   GameObject* o = background->gameObject();
   auto* button = o->AddComponent<engine::Button>();
   if (onClick)

@@ -41,9 +41,15 @@ engine::SpritePtr InterfaceSprite(std::string_view name);
 // colours show); the image keeps its plain colour when the picture is not
 // shipped. Answers `image`.
 engine::Image* Dress(engine::Image* image, std::string_view name);
+// A full-screen "Backdrop" behind what is built next under `parent`: the
+// menus' light background picture.
+engine::Image* Backdrop(engine::GameObject* parent);
+// The interface's button picture nearest in shape to `size`
+// ("Button_Shape<r>": r its width over its height in tenths).
+std::string ButtonShape(engine::Vec2 size);
 // A button with a background picture and a child "Text" label (none for an
-// empty label). The picture is the interface's "Button_<w>x<h>" drawn for
-// the button's size when there is one; Dress it to give it another.
+// empty label). The picture is the button picture of its shape (ButtonShape);
+// Dress it to give it another.
 engine::Button* MakeButton(engine::GameObject* parent, std::string name, engine::Vec2 at,
                            engine::Vec2 size, std::string label, std::function<void()> onClick,
                            std::string listenerName);

@@ -40,7 +40,7 @@ TEST(VelmoraScript, PlaysTheOpeningFromAScriptFile) {
             "Gameplay\n"
             "refused: the button takes no tap now: Canvas/Panel/Talk/ButtonEOL\n"
             "0\n"
-            "ButtonEOL sprite=Button_260x110 button=interactable\n"
+            "ButtonEOL sprite=Button_Skip button=interactable\n"
             "  Text \"Skip\"\n")
       << "the skip button is offered while the next line reveals";
 }

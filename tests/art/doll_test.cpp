@@ -187,12 +187,12 @@ TEST_F(Doll, EveryHairStyleCoversTheHairline) {
 }
 
 TEST_F(Doll, EveryEmotionShowsOnTheFace) {
-  const art::View view = art::View::Face(0.5f);
   std::vector<std::string> prefabs = {"Me"};
   for (const std::string& key : ActorPrefabs::CastKeys()) prefabs.push_back(key);
   for (const std::string& prefab : prefabs) {
     GameObject* actor = stage->Build(prefab);
     ASSERT_NE(actor, nullptr);
+    const art::View view = art::View::FaceOf(*actor, 0.5f);
     stage->SetEmotion(*actor, "Neutral");
     const art::Pixels neutral = art::DrawCharacter(*stage, *actor, view);
     // The emotions the story book gives the actor.

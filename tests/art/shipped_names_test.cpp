@@ -11,9 +11,11 @@
 #include "engine/core/game_object.h"
 #include "engine/media/renderer.h"
 #include "engine/media/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "src/playback/scene_container.h"
 #include "src/screens/actor_prefabs.h"
+#include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/screens/stage_prefabs.h"
 #include "src/state/global_variables.h"
@@ -74,6 +76,16 @@ TEST_F(ShippedPictures, NoPrefabHasAPlaceholder) {
     CollectPlaceholders(built, placeholders);
     for (const std::string& p : placeholders) ADD_FAILURE() << name << ": " << p;
   }
+}
+
+TEST_F(ShippedPictures, ButtonsOfAnyShapeGetAButtonPicture) {
+  GameObject* holder = rt->CreateObject("Holder");
+  for (float h : {60.0f, 90.0f, 130.0f, 180.0f})
+    for (float w = 60; w <= 1080; w += 70) {
+      engine::Button* b = velmora::screens::MakeButton(holder, "B", {}, {w, h}, "", nullptr, {});
+      auto* image = b->gameObject()->GetComponent<engine::Image>();
+      EXPECT_TRUE(image->sprite && !image->sprite->isPlaceholder()) << w << " x " << h;
+    }
 }
 
 TEST_F(ShippedPictures, EveryStagedPictureAndFlatActorEmotionIsShipped) {
