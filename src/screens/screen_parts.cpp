@@ -7,7 +7,6 @@
 #include "engine/media/sprite.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
