@@ -112,6 +112,14 @@ void EditorChapterManager::SetAddress(const UnlockAddress& address) {
   unitName = address.unit;
 }
 
+void EditorChapterManager::Picked(engine::Ref<EditorScrollItem>& current, EditorScrollItem* item,
+                                  std::string& chosen, const UnlockAddress* address) {
+  Replace(current, item);
+  chosen = item->name();
+  if (address) SetAddress(*address);
+  AfterPlayerPick();
+}
+
 void EditorChapterManager::AfterPlayerPick() {
   // Revert is offered once the player has changed something.
   if (opened_ && btnReset) btnReset->gameObject()->SetActive(true);
@@ -386,11 +394,8 @@ void EditorChapterManager::MarkSavedPicks() {
 // -----------------------------------------------------------------------------------------
 
 void EditorChapterManager::SetHairType(EditorScrollItem* item) {
-  Replace(oldhairType, item);
   if (actorMe && Book()) actorMe->SetHair(Book()->GetHairType(item->name()));
-  chooseHairType = item->name();
-  SetAddress(kHairAddress);
-  AfterPlayerPick();
+  Picked(oldhairType, item, chooseHairType, &kHairAddress);
 }
 
 void EditorChapterManager::PickHairColor(EditorScrollItem* item) {
@@ -399,10 +404,8 @@ void EditorChapterManager::PickHairColor(EditorScrollItem* item) {
 }
 
 void EditorChapterManager::ColorPickerHair(EditorScrollItem* item) {
-  Replace(oldHairColorItem, item);
-  if (actorMe && Book()) actorMe->SetHairColor(Book()->GetHairColor(item->name()));
-  chooseHairColor = item->name();
-  AfterPlayerPick();
+  PickColor(oldHairColorItem, item, &ActorControl::SetHairColor, &StoryBook::GetHairColor,
+            chooseHairColor, nullptr);
 }
 
 void EditorChapterManager::ColorPickerHair2(EditorScrollItem* item) {
@@ -465,83 +468,67 @@ void EditorChapterManager::ColorPickerEye2(EditorScrollItem* item) {
   AfterPlayerPick();
 }
 
+void EditorChapterManager::PickColor(engine::Ref<EditorScrollItem>& current, EditorScrollItem* item,
+                                     void (ActorControl::*wear)(const MyColor*),
+                                     MyColor* (StoryBook::*lookup)(const std::string&),
+                                     std::string& chosen, const UnlockAddress* address) {
+  if (actorMe && Book()) (actorMe.get()->*wear)((Book()->*lookup)(item->name()));
+  Picked(current, item, chosen, address);
+}
+
 void EditorChapterManager::ColorPickerEyebrow(EditorScrollItem* item) {
-  Replace(oldEyebrowColor, item);
-  if (actorMe && Book()) actorMe->SetEyebrowColor(Book()->GetEyebrowColor(item->name()));
-  chooseEyebrowColor = item->name();
-  SetAddress(kEyebrowAddress);
-  AfterPlayerPick();
+  PickColor(oldEyebrowColor, item, &ActorControl::SetEyebrowColor, &StoryBook::GetEyebrowColor,
+            chooseEyebrowColor, &kEyebrowAddress);
 }
 
 void EditorChapterManager::ColorPickerShade(EditorScrollItem* item) {
-  Replace(oldShadeColor, item);
-  if (actorMe && Book()) actorMe->SetShadeColor(Book()->GetShadeColor(item->name()));
-  chooseShadeColor = item->name();
-  SetAddress(kShadeAddress);
-  AfterPlayerPick();
+  PickColor(oldShadeColor, item, &ActorControl::SetShadeColor, &StoryBook::GetShadeColor,
+            chooseShadeColor, &kShadeAddress);
 }
 
 void EditorChapterManager::ColorPickerSkin(EditorScrollItem* item) {
-  Replace(oldSkinColorItem, item);
-  if (actorMe && Book()) actorMe->SetSkinColor(Book()->GetSkinColor(item->name()));
-  chooseSkinColor = item->name();
-  AfterPlayerPick();
+  PickColor(oldSkinColorItem, item, &ActorControl::SetSkinColor, &StoryBook::GetSkinColor,
+            chooseSkinColor, nullptr);
 }
 
 void EditorChapterManager::ColorPickerLips(EditorScrollItem* item) {
-  Replace(oldLipsColorItem, item);
-  if (actorMe && Book()) actorMe->SetLipsColor(Book()->GetLipsColor(item->name()));
-  chooseLipsColor = item->name();
-  SetAddress(kLipsAddress);
-  AfterPlayerPick();
+  PickColor(oldLipsColorItem, item, &ActorControl::SetLipsColor, &StoryBook::GetLipsColor,
+            chooseLipsColor, &kLipsAddress);
 }
 
 void EditorChapterManager::ColorPickerClothes(EditorScrollItem* item) {
-  Replace(oldClothesColor, item);
   const MyColor* color = Book() ? Book()->GetClothesColor(item->name()) : nullptr;
   if (actorMe && color) actorMe->SetClothesColor(clothesColoringOption - 1, color->col);
-  chooseClothesColor = item->name();
-  AfterPlayerPick();
+  Picked(oldClothesColor, item, chooseClothesColor, nullptr);
 }
 
 void EditorChapterManager::SetClothesType(EditorScrollItem* item) {
-  Replace(oldClothesType, item);
   if (ActorClothesControl* cc = clothes()) cc->outfitOption = 0;
   const ClothesType* outfit = Book() ? Book()->GetClothesType(item->name()) : nullptr;
   if (!outfit)
     engine::LogWarning("EditorChapterManager: the catalog has no outfit " + item->name());
   else if (actorMe)
     actorMe->SetClothes(outfit->idClothes);
-  chooseClothesType = item->name();
-  AfterPlayerPick();
+  Picked(oldClothesType, item, chooseClothesType, nullptr);
 }
 
 void EditorChapterManager::SetEarringType(EditorScrollItem* item) {
-  Replace(oldEarrings, item);
   const EarringType* earring = Book() ? Book()->GetAvatarEarringType(item->name()) : nullptr;
   if (!earring)
     engine::LogWarning("EditorChapterManager: the catalog has no earrings " + item->name());
   else if (actorMe)
     actorMe->SetEarrings(earring->idEarring);
-  chooseEarringType = item->name();
-  SetAddress(kEarringAddress);
-  AfterPlayerPick();
+  Picked(oldEarrings, item, chooseEarringType, &kEarringAddress);
 }
 
 void EditorChapterManager::SetGlassesType(EditorScrollItem* item) {
-  Replace(oldGlasses, item);
   if (actorMe) actorMe->SetGlasses(item->name());
-  chooseGlassesType = item->name();
-  SetAddress(kGlassesAddress);
-  AfterPlayerPick();
+  Picked(oldGlasses, item, chooseGlassesType, &kGlassesAddress);
 }
 
 void EditorChapterManager::SetNecklaceType(EditorScrollItem* item) {
-  Replace(oldNecklace, item);
   if (actorMe) actorMe->SetNecklace(item->name());
-  chooseNecklaceType = item->name();
-  SetAddress(kNecklaceAddress);
-  AfterPlayerPick();
+  Picked(oldNecklace, item, chooseNecklaceType, &kNecklaceAddress);
 }
 
 // ---- Accessories on demand

@@ -217,6 +217,17 @@ class EditorChapterManager : public engine::Component {
   // Unmarks `current`, then makes `item` the list's current item.
   static void Replace(engine::Ref<EditorScrollItem>& current, EditorScrollItem* item);
   void SetAddress(const UnlockAddress& address);
+  // What every pick does after dressing the actor: `item` replaces the
+  // list's current item, its id is the list's chosen id, the list's
+  // address (if any) becomes the unlock-record address.
+  void Picked(engine::Ref<EditorScrollItem>& current, EditorScrollItem* item, std::string& chosen,
+              const UnlockAddress* address);
+  // A colour pick: the list's current item, the actor wears the catalog
+  // colour of the item's id, the chosen id, the list's address (if any).
+  void PickColor(engine::Ref<EditorScrollItem>& current, EditorScrollItem* item,
+                 void (ActorControl::*wear)(const MyColor*),
+                 MyColor* (StoryBook::*lookup)(const std::string&), std::string& chosen,
+                 const UnlockAddress* address);
   void MarkSavedPicks();
   void AfterPlayerPick();
 

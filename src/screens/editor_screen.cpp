@@ -551,22 +551,17 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   }
   Ref<GameObject> classicMark = classic->gameObject()->GetChild(0);
   Ref<GameObject> ombreMark = ombre->gameObject()->GetChild(0);
-  classic->onClick.AddListener(
-      [link, classicMark, ombreMark, secondRow] {
-        if (EditorChapterManager* e = link.get()) e->ChangeOmbreStatus(false);
-        if (classicMark) classicMark->SetActive(true);
-        if (ombreMark) ombreMark->SetActive(false);
-        if (secondRow) secondRow->SetActive(false);
-      },
-      engine::ListenerState::RuntimeOnly, "EditorChapterManager.ChangeOmbreStatus");
-  ombre->onClick.AddListener(
-      [link, classicMark, ombreMark, secondRow] {
-        if (EditorChapterManager* e = link.get()) e->ChangeOmbreStatus(true);
-        if (classicMark) classicMark->SetActive(false);
-        if (ombreMark) ombreMark->SetActive(true);
-        if (secondRow) secondRow->SetActive(true);
-      },
-      engine::ListenerState::RuntimeOnly, "EditorChapterManager.ChangeOmbreStatus");
+  // Classic: one colour for all the hair; ombre: a second colour for the tips.
+  for (const bool two : {false, true})
+    (two ? ombre : classic)
+        ->onClick.AddListener(
+            [link, classicMark, ombreMark, secondRow, two] {
+              if (EditorChapterManager* e = link.get()) e->ChangeOmbreStatus(two);
+              if (classicMark) classicMark->SetActive(!two);
+              if (ombreMark) ombreMark->SetActive(two);
+              if (secondRow) secondRow->SetActive(two);
+            },
+            engine::ListenerState::RuntimeOnly, "EditorChapterManager.ChangeOmbreStatus");
   secondRow->SetActive(false);
   auto* hairTabs = hairStyle->AddComponent<HairStyleControl>();
   hairTabs->ombre = ombre;
