@@ -4,7 +4,8 @@
 // services. One Runtime exists at a time; Runtime::Current() reaches it.
 //
 // One frame, Step(dt):
-//   1. messages posted from the native side are delivered;
+//   1. the wall clock moves on by the frame's unscaled time, messages posted
+//      from the native side are delivered, and web requests are polled;
 //   2. Start of components that have not started yet;
 //   3. Update;
 //   4. routines waiting for a frame, for elapsed time or for a condition

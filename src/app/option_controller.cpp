@@ -19,6 +19,9 @@ void Mark(engine::GameObject* button, bool shown) {
   if (button && button->childCount() > 0) button->GetChild(0)->SetActive(shown);
 }
 
+// A switch of the sound manager set to `on` (stored, and its music follows).
+void Switch(bool on, void (*turnOn)(), void (*turnOff)()) { on ? turnOn() : turnOff(); }
+
 }  // namespace
 
 void AplicationOptionController::Start() {
@@ -36,34 +39,22 @@ void AplicationOptionController::ShowSwitches() {
 }
 
 void AplicationOptionController::SetSound() {
-  if (SoundManager::soundOn)
-    SoundManager::SoundOff();
-  else
-    SoundManager::SoundOn();
+  Switch(!SoundManager::soundOn, SoundManager::SoundOn, SoundManager::SoundOff);
   ShowSwitches();
 }
 
 void AplicationOptionController::SetVibrate() {
-  if (SoundManager::vibrateOn)
-    SoundManager::VibrateOff();
-  else
-    SoundManager::VibrateOn();
+  Switch(!SoundManager::vibrateOn, SoundManager::VibrateOn, SoundManager::VibrateOff);
   ShowSwitches();
 }
 
 void AplicationOptionController::SetStartSound() {
-  if (SoundManager::soundOn)
-    SoundManager::SoundOn();
-  else
-    SoundManager::SoundOff();
+  Switch(SoundManager::soundOn, SoundManager::SoundOn, SoundManager::SoundOff);
   ShowSwitches();
 }
 
 void AplicationOptionController::SetStartVibrate() {
-  if (SoundManager::vibrateOn)
-    SoundManager::VibrateOn();
-  else
-    SoundManager::VibrateOff();
+  Switch(SoundManager::vibrateOn, SoundManager::VibrateOn, SoundManager::VibrateOff);
   ShowSwitches();
 }
 
