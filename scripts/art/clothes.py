@@ -105,6 +105,12 @@ def skirt(a, t, top_y, hem_y, flare, folds=4, fill=BASE):
     return out
 
 
+def waistband(a, t, grow=0, top=8, bottom=16, flare=0):
+    x = a.waist_hw + 10 + grow
+    return path(f"M{-x},{a.waist_y - top} L{x},{a.waist_y - top} L{x + flare},{a.waist_y + bottom} "
+                f"L{-x - flare},{a.waist_y + bottom}Z", t(SOFT), stroke=t(LINE), stroke_width=2.5)
+
+
 def trousers(a, t, hem_y, wide=0, fill=BASE, fly=True):
     out = []
     for side in (-1, 1):
@@ -115,8 +121,7 @@ def trousers(a, t, hem_y, wide=0, fill=BASE, fly=True):
                (s * (30), a.knee_y), (s * 20, a.crotch_y + 80), (s * 4, a.crotch_y)]
         out.append(path(smooth_d(pts, tension=0.45), t(fill), stroke=t(LINE), stroke_width=W, stroke_linejoin="round"))
         out.append(stroke_path(f"M{s * (a.hip_hw - 50)},{a.hip_y + 60} L{s * (a.hip_hw - 62 + wide)},{hem_y - 20}", t(SOFT), 4))
-    out.append(path(f"M{-a.waist_hw - 10},{a.waist_y - 8} L{a.waist_hw + 10},{a.waist_y - 8} L{a.waist_hw + 10},{a.waist_y + 16} "
-                    f"L{-a.waist_hw - 10},{a.waist_y + 16}Z", t(SOFT), stroke=t(LINE), stroke_width=2.5))
+    out.append(waistband(a, t))
     if fly:
         out.append(stroke_path(f"M6,{a.waist_y + 16} Q8,{a.crotch_y - 40} 22,{a.crotch_y - 20}", t(DEEP), 3))
     return out
@@ -186,8 +191,7 @@ def bottom_jeans(a, t):
 
 def bottom_skirt(a, t):
     out = skirt(a, t, a.waist_y - 6, a.y(1420), 50, folds=5)
-    out.append(path(f"M{-a.waist_hw - 12},{a.waist_y - 10} L{a.waist_hw + 12},{a.waist_y - 10} L{a.waist_hw + 14},{a.waist_y + 16} "
-                    f"L{-a.waist_hw - 14},{a.waist_y + 16}Z", t(SOFT), stroke=t(LINE), stroke_width=2.5))
+    out.append(waistband(a, t, grow=2, top=10, flare=2))
     return out
 
 
@@ -204,8 +208,7 @@ def bottom_shorts(a, t):
                         t(SOFT), stroke=t(LINE), stroke_width=2.5))
         out.append(path(f"M{s * 30},{a.waist_y + 16} Q{s * 60},{a.hip_y - 40} {s * (a.hip_hw - 10)},{a.waist_y + 40}",
                         "none", stroke=t(DEEP), stroke_width=3))
-    out.append(path(f"M{-a.waist_hw - 10},{a.waist_y - 8} L{a.waist_hw + 10},{a.waist_y - 8} L{a.waist_hw + 10},{a.waist_y + 16} "
-                    f"L{-a.waist_hw - 10},{a.waist_y + 16}Z", t(SOFT), stroke=t(LINE), stroke_width=2.5))
+    out.append(waistband(a, t))
     out.append(stroke_path(f"M6,{a.waist_y + 16} Q8,{a.crotch_y - 40} 22,{a.crotch_y - 20}", t(DEEP), 3))
     return out
 
@@ -218,8 +221,7 @@ def bottom_trousers(a, t):
 
 def bottom_long_skirt(a, t):
     out = skirt(a, t, a.waist_y - 6, a.y(1900), 90, folds=6)
-    out.append(path(f"M{-a.waist_hw - 12},{a.waist_y - 10} L{a.waist_hw + 12},{a.waist_y - 10} L{a.waist_hw + 14},{a.waist_y + 20} "
-                    f"L{-a.waist_hw - 14},{a.waist_y + 20}Z", t(SOFT), stroke=t(LINE), stroke_width=2.5))
+    out.append(waistband(a, t, grow=2, top=10, bottom=20, flare=2))
     return out
 
 

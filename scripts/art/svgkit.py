@@ -224,6 +224,16 @@ class Picture:
         return self._gradient("radialGradient", stops, {
             "gradientUnits": "userSpaceOnUse", "cx": cx, "cy": cy, "r": r})
 
+    def embed(self, other):
+        """The shapes of another picture, to draw in this one: its gradients come along under
+        ids of their own here, so they never clash with this picture's."""
+        prefix = "e%d" % len(self.defs)
+
+        def rename(text):
+            return _re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + prefix + m.group(2), text)
+        self.defs.extend(rename(d) for d in other.defs)
+        return [rename(b) for b in other.body]
+
     def svg(self):
         w, h = num(self.width), num(self.height)
         defs = "<defs>" + "".join(self.defs) + "</defs>" if self.defs else ""

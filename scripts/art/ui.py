@@ -135,9 +135,7 @@ def cover():
                 continue
             p.add(heart(70 + i * 135, 70 + j * 140, 0.4, "#ffffff", opacity=0.05))
     p.add(circle(540, 960, 330, p.radial([(0, "#c8567a", 0.35), (1, "#c8567a", 0)], 540, 960, 330)))
-    mark = logo()
-    p.defs.extend(mark.defs)
-    p.add(group(mark.body, transform=translate(90, 780), opacity=0.9))
+    p.add(group(p.embed(logo()), transform=translate(90, 780), opacity=0.9))
     return p
 
 
@@ -229,14 +227,18 @@ def scene_art(p, w, h, chapter):
             p.add(circle(w * (0.35 + k * 0.15), h * 0.5, w * 0.035, "#ffffff", opacity=0.8))
 
 
+def painting(p, chapter, x, y, w, h, under=()):
+    """The chapter's painting, w x h, placed at (x, y) in `p` (over the shapes `under`)."""
+    inner = Picture(w, h)
+    scene_art(inner, w, h, chapter)
+    return group(list(under) + p.embed(inner), transform=translate(x, y))
+
+
 def chapter_card(chapter):
     w, h = 400, 520
     p = Picture(w, h)
-    inner = Picture(w - 40, h - 120)
-    scene_art(inner, w - 40, h - 120, chapter)
-    p.defs.extend(inner.defs)
     p.add(rect(8, 14, w - 16, h - 16, "#d9c2cc", rx=30), rect(4, 4, w - 8, h - 14, CREAM, rx=30, stroke="#e2b8c8", stroke_width=4))
-    p.add(group([rect(0, 0, w - 40, h - 120, "#ffffff")] + inner.body, transform=translate(20, 20)))
+    p.add(painting(p, chapter, 20, 20, w - 40, h - 120, [rect(0, 0, w - 40, h - 120, "#ffffff")]))
     p.add(rect(20, 20, w - 40, h - 120, "none", rx=6, stroke="#e2b8c8", stroke_width=3))
     p.add(heart(w / 2, h - 50, 0.5, ROSE))
     return p
@@ -245,10 +247,7 @@ def chapter_card(chapter):
 def chapter_preview(chapter):
     w, h = 960, 600
     p = Picture(w, h)
-    inner = Picture(w - 24, h - 24)
-    scene_art(inner, w - 24, h - 24, chapter)
-    p.defs.extend(inner.defs)
-    p.add(rect(0, 0, w, h, ROSE_D, rx=24), group(inner.body, transform=translate(12, 12)))
+    p.add(rect(0, 0, w, h, ROSE_D, rx=24), painting(p, chapter, 12, 12, w - 24, h - 24))
     p.add(rect(12, h - 150, w - 24, 138, "#000000", opacity=0.18))
     return p
 
@@ -328,8 +327,7 @@ def photo():
     p.add(rect(0, 0, w, h, "#f4ecdc", rx=10), rect(30, 30, w - 60, h - 110, "#c8a878"))
     inner = Picture(w - 60, h - 110)
     inner.add(rect(0, 0, w - 60, h - 110, "#d8bc8c"), house(40, h - 130, 280, 300, "#c8a070", "#8a6040", rows=1, cols=2, roof_h=60, seed=9, chimney=False, door="#6a4a30"))
-    p.defs.extend(inner.defs)
-    p.add(group(inner.body, transform=translate(30, 30)))
+    p.add(group(p.embed(inner), transform=translate(30, 30)))
     # Two figures in front of the shop, a grown-up and a child.
     for x, y, s in ((420, 420, 1.0), (520, 450, 0.7)):
         p.add(circle(x, y - 170 * s, 34 * s, "#7a5a3a"), path(f"M{x - 50 * s},{y} L{x - 36 * s},{y - 130 * s} L{x + 36 * s},{y - 130 * s} L{x + 50 * s},{y}Z", "#6a4a30"))
