@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/open_close.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -51,6 +52,7 @@
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_control.h"
 #include "src/app/escape_button.h"
+#include "src/app/menu_manager.h"
 #include "src/editor/editor_chapter_manager.h"
 #include "src/editor/editor_controls.h"
 #include "src/editor/editor_scroll_item.h"
@@ -113,11 +115,24 @@ engine::SpritePtr PieceSprite(const GameObject* piece) {
   return mesh ? mesh->sprite : nullptr;
 }
 
-// A pop-up panel on the pop-up picture (white without it).
+// Opens its panel's animator each time the panel is shown.
+class OpenWhenShown : public engine::Component {
+ protected:
+  void OnEnable() override { engine::OpenPanel(gameObject()); }
+};
+
+// A pop-up panel on the pop-up picture (white without it). It is shown and
+// hidden as a whole; shown, it pops open, and its buttons take taps only
+// while it is open.
 GameObject* PopUp(GameObject* parent, std::string name, Vec2 at, Vec2 size) {
   engine::Image* panel = Picture(parent, std::move(name), at, size);
   panel->sprite = UiPicture("Panel_PopUp");
-  return panel->gameObject();
+  GameObject* o = panel->gameObject();
+  screens::AddPanelAnimator(
+      o, screens::PanelController(0.2f, 0.15f, {}, {}, engine::OpenCloseLook::Pop()));
+  o->AddComponent<OpenWhenShown>();
+  MenuManager::TakeInputOnlyWhenOpen(o);
+  return o;
 }
 
 // ---- Small screen behaviours ----------------------------------------------------------
@@ -371,7 +386,7 @@ engine::Button* CategoryButton(GameObject* menu, const std::string& name, const 
 }
 
 // A row of category buttons (a sub-category menu).
-GameObject* Menu(GameObject* parent, const std::string& name, bool shown) {
+GameObject* SubCategoryRow(GameObject* parent, const std::string& name, bool shown) {
   GameObject* menu = Rect(parent, name, {0, 0}, {1060, 90});
   auto* row = menu->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 8;
@@ -504,10 +519,10 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   GameObject* bottom = Rect(panel, "DonjiHolder", {0, kBaseY}, {1080, 640});
   bottom->AddComponent<engine::Animator>(BottomHolderController(kBaseY, kTallY));
   GameObject* subCategories = Rect(bottom, "SubCategories", {0, 260}, {1060, 90});
-  GameObject* basic = Menu(subCategories, "Basic", true);
-  GameObject* makeup = Menu(subCategories, "Makeup", false);
-  GameObject* clothesMenu = Menu(subCategories, "Clothes", false);
-  GameObject* accessories = Menu(subCategories, "Accessories", false);
+  GameObject* basic = SubCategoryRow(subCategories, "Basic", true);
+  GameObject* makeup = SubCategoryRow(subCategories, "Makeup", false);
+  GameObject* clothesMenu = SubCategoryRow(subCategories, "Clothes", false);
+  GameObject* accessories = SubCategoryRow(subCategories, "Accessories", false);
 
   constexpr Vec2 kListAt{0, 80};
   ListPanel hair = MakeListPanel(bottom, "ScrollHair", kListAt);

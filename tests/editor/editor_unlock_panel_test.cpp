@@ -210,6 +210,8 @@ TEST_F(UnlockPanelTest, ThePayDialogNeedsItsSumPaysOnceAndKeepsTheLook) {
   earrings->SelectItem();
   rt.Frames(1);
   ASSERT_TRUE(Tap("Canvas/Panel/ButtonBuy"));
+  EXPECT_FALSE(Tap("Canvas/Panel/PurchaseDialog/ButtonConfirm")) << "not before it has opened";
+  rt.Frames(1);
   const int sum = At("Canvas/Panel/PurchaseDialog")->GetComponent<velmora::PurchaseDialog>()->sum;
 
   Coins(sum - 1);
