@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 
 namespace {
@@ -48,7 +49,7 @@ void ReadCatalog(benchmark::State& state, bool faulty) {
     engine::Runtime runtime(engine::RuntimeConfig::ForTests(root, root / "data"));
     for (auto _ : state) {
       velmora::GlobalVariables::storyBook.reset();
-      velmora::Parser::ReadEditorCharacter();
+      velmora::StoryFiles::ReadEditorCharacter();
     }
     velmora::GlobalVariables::ResetForTests();
   }

@@ -1,6 +1,6 @@
 // Cost of reading the story: the start-up book read (GlobalVariables::
 // SetStoryBook: book, catalog, saved position, profile) on a book of 50
-// chapters x 40 scenes and 30 actors, and Parser::ReadXMLScene on a 1 MB
+// chapters x 40 scenes and 30 actors, and the scene reader on a 1 MB
 // scene file, each beside a bare pugixml parse of the same bytes. Content is
 // generated, not the shipped story. The scene's model size (bytes still
 // allocated once the read is done) is reported as "model_bytes"; the word
@@ -23,6 +23,7 @@
 #include "engine/core/runtime.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 #include "src/story/word_count.h"
@@ -55,7 +56,7 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 namespace {
 
 using velmora::GlobalVariables;
-using velmora::Parser;
+using velmora::StoryFiles;
 
 // ---- Generated content ------------------------------------------------------------
 
@@ -200,7 +201,7 @@ void BM_Book_ReadXMLBook(benchmark::State& state) {
   Content();
   for (auto _ : state) {
     GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-    Parser::ReadXMLBook();
+    StoryFiles::ReadXMLBook();
     benchmark::DoNotOptimize(GlobalVariables::storyBook.get());
   }
   state.SetBytesProcessed(static_cast<long long>(state.iterations() * Content().book.size()));
@@ -219,7 +220,7 @@ void BM_Scene_ReadXMLScene(benchmark::State& state) {
     scene->nameChapter = "1";
     scene->nameScene = "scene_1";
     const long long before = g_liveBytes;
-    Parser::ReadXMLScene(*scene);
+    StoryFiles::ReadXMLScene(*scene);
     modelBytes = g_liveBytes - before;
     items = scene->listStoryItems.size();
     state.PauseTiming();
@@ -238,7 +239,7 @@ void BM_Scene_WordCountOnly(benchmark::State& state) {
   velmora::StoryScene scene;
   scene.nameChapter = "1";
   scene.nameScene = "scene_1";
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   std::vector<std::string> texts;
   for (const auto& item : scene.listStoryItems) {
     if (auto* lines = dynamic_cast<velmora::StoryLine*>(item.get())) {

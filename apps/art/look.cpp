@@ -6,6 +6,7 @@
 #include "src/actors/actor_control.h"
 #include "src/screens/actor_prefabs.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 
@@ -21,8 +22,8 @@ Stage::Stage(std::filesystem::path contentRoot) {
       engine::RuntimeConfig::ForTests(std::move(contentRoot), data_));
   GlobalVariables::ResetForTests();
   GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-  velmora::Parser::ReadXMLBook();
-  velmora::Parser::ReadEditorCharacter();
+  velmora::StoryFiles::ReadXMLBook();
+  velmora::StoryFiles::ReadEditorCharacter();
 }
 
 engine::Offscreen& Stage::Offscreen(int width, int height) {

@@ -7,6 +7,7 @@
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_skin_control.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 
@@ -42,7 +43,7 @@ std::string EmotionName(ActorEmotion e) {
 void ActorControl::Awake() {
   if (actorClothesControl) {
     DequipClothes();
-    ClothesData cd = Parser::LoadClothes();
+    ClothesData cd = StoryFiles::LoadClothes();
     actorClothesControl->currentlyEquipped = cd.indexes;
     actorClothesControl->currentColors = cd.colors;
     actorClothesControl->outfitOption = cd.outfitOption;
@@ -63,8 +64,8 @@ void ActorControl::Awake() {
   if (!GlobalVariables::storyBook) {
     // A test screen opened on its own: build the book it would have found.
     GlobalVariables::storyBook = std::make_unique<StoryBook>();
-    Parser::ReadXMLBook();
-    Parser::ReadEditorCharacter();
+    StoryFiles::ReadXMLBook();
+    StoryFiles::ReadEditorCharacter();
   }
 
   const std::string key = objectName.substr(0, objectName.find('_'));

@@ -14,6 +14,7 @@
 #include "src/editor/item_template.h"
 #include "src/playback/scena_controler.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/text_values.h"
 
@@ -434,7 +435,7 @@ void EditorChapterManager::SetAllParamOK() {
   GlobalVariables::SetAvatarEarringType(chooseEarringType);
   GlobalVariables::SetAvatarGlassesType(chooseGlassesType);
   GlobalVariables::SetAvatarNecklaceType(chooseNecklaceType);
-  Parser::SaveOutfit(StoreClothesData());
+  StoryFiles::SaveOutfit(StoreClothesData());
   if (actorMe) actorMe->ChangeEmotion("Joy");
 }
 

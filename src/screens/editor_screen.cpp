@@ -70,6 +70,7 @@
 #include "src/screens/shell.h"
 #include "src/shop/shop_manager.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 #include "src/story/text_values.h"
@@ -445,8 +446,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   if (!GlobalVariables::storyBook) {
     // Opened on its own (a test, a tool): the book the main menu would have built.
     GlobalVariables::storyBook = std::make_unique<StoryBook>();
-    Parser::ReadXMLBook();
-    Parser::ReadEditorCharacter();
+    StoryFiles::ReadXMLBook();
+    StoryFiles::ReadEditorCharacter();
   }
 
   // ---- The heroine on her stage (awake before the editor) --------------------------------

@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/text.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/read_problems.h"
 #include "src/story/story_book.h"
@@ -94,9 +95,9 @@ void Quest::SetQuestType(int i) {
 
 void GlobalVariables::SetStoryBook() {
   storyBook = std::make_unique<StoryBook>();
-  Parser::ReadXMLBook();
+  StoryFiles::ReadXMLBook();
   WarnOfBuiltInRuleNames();
-  Parser::ReadEditorCharacter();
+  StoryFiles::ReadEditorCharacter();
 
   engine::Preferences& prefs = Prefs();
   if (prefs.HasKey("currentScene")) {

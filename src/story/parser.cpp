@@ -19,10 +19,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/resources.h"
-#include "src/state/general_global_variables.h"
-#include "src/state/global_variables.h"
 #include "src/story/read_problems.h"
 #include "src/story/word_count.h"
 
@@ -35,6 +32,12 @@ int Parser::storyItemNum = 0;
 int Parser::test_sceneNumWord = 0;
 
 namespace {
+
+// The text asset at `path` in the source's content; nothing without content.
+std::optional<std::string> LoadText(const StorySource& source, std::string_view path) {
+  if (source.resources == nullptr) return std::nullopt;
+  return source.resources->LoadText(path);
+}
 
 // pugixml options for the story files: entities, end-of-line and attribute
 // whitespace as any XML reader would; no declaration, doctype or comment nodes.
@@ -385,7 +388,8 @@ std::size_t EndingScenes(const std::string& lastSceneName) {
   }
 }
 
-bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
+bool ReadChapter(StoryBook& book, const pugi::xml_node& xml,
+                 const SavedChapterStatus& savedStatus) {
   const char* name = Require(xml, "name");
   const char* stateName = name == nullptr ? nullptr : Require(xml, "state");
   if (stateName == nullptr) return false;
@@ -427,8 +431,8 @@ bool ReadChapter(StoryBook& book, const pugi::xml_node& xml) {
   if (*number == std::numeric_limits<int>::min())
     engine::LogWarning(std::string("Parser: chapter \"") + name +
                        "\" has no index below it; its saved status is not read");
-  else
-    saved = GlobalVariables::GetChapterStatus(*number - 1);
+  else if (savedStatus)
+    saved = savedStatus(*number - 1);
   chapter.state = fileState;
   if (saved != -1) {
     if (GlobalEnum::IsMember(static_cast<ChapterStatus>(saved))) {
@@ -510,44 +514,40 @@ bool ReadActor(StoryBook& book, const pugi::xml_node& xml) {
 }
 
 // Reads the book from `bytes`, parsed in place (CurrentFile names it).
-void ReadBook(StoryBook& book, char* bytes, std::size_t size);
+void ReadBook(StoryBook& book, char* bytes, std::size_t size, const SavedChapterStatus& saved);
 
 }  // namespace
 
-void Parser::ReadXMLBook() {
-  const std::string path = GlobalVariables::projectName + "/XML/StoryBook";
-  if (!GlobalVariables::storyBook) {
-    engine::LogError("Parser: no story book to read " + path + " into");
-    return;
-  }
+void Parser::ReadXMLBook(StoryBook& book, const StorySource& source) {
+  const std::string path = source.projectName + "/XML/StoryBook";
   bookProblem.clear();
   FirstFault().clear();
-  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  std::optional<std::string> text = LoadText(source, path);
   if (!text) {
     engine::LogError("Parser: missing story book file " + path);
     NoteFault(path + ": the file is missing");
   } else {
     CurrentFile() = path;
-    ReadBook(*GlobalVariables::storyBook, text->data(), text->size());
+    ReadBook(book, text->data(), text->size(), source.savedChapterStatus);
   }
   if (FirstFault().empty()) return;
   bookProblem = FirstFault();
-  ReadProblems::Report((GlobalVariables::storyBook->listChapter.empty()
-                            ? "The story cannot be read: "
-                            : "The story cannot be read to its end: ") +
+  ReadProblems::Report((book.listChapter.empty() ? "The story cannot be read: "
+                                                 : "The story cannot be read to its end: ") +
                        bookProblem);
 }
 
-void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName) {
+void Parser::ReadXMLBook(StoryBook& book, std::string bytes, std::string_view fileName,
+                         const SavedChapterStatus& savedChapterStatus) {
   CurrentFile().assign(fileName);
-  ReadBook(book, bytes.data(), bytes.size());
+  ReadBook(book, bytes.data(), bytes.size(), savedChapterStatus);
 }
 
-std::unique_ptr<ActorData> Parser::ReadTestActor() {
+std::unique_ptr<ActorData> Parser::ReadTestActor(const StorySource& source, const StoryBook* book) {
   // Read by the book's own cast reader, so the two agree on what an
   // authoring error is; a test actor carries no translations.
-  const std::string path = GlobalVariables::projectName + "/XML/CharacterEmotions";
-  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+  const std::string path = source.projectName + "/XML/CharacterEmotions";
+  std::optional<std::string> text = LoadText(source, path);
   pugi::xml_document doc;
   pugi::xml_node xml;
   if (!text) {
@@ -558,7 +558,6 @@ std::unique_ptr<ActorData> Parser::ReadTestActor() {
       xml = FirstNamed(root, "actor");
   }
   if (!xml) {
-    const StoryBook* book = GlobalVariables::storyBook.get();
     engine::Log("+ Number of Story chapter + " +
                 std::to_string(book ? book->numberOfStoryChapter : 0));
     engine::Log("+ Finished ReadXMLBook + " + std::to_string(book ? book->listChapter.size() : 0) +
@@ -571,13 +570,13 @@ std::unique_ptr<ActorData> Parser::ReadTestActor() {
 
 namespace {
 
-void ReadBook(StoryBook& book, char* bytes, std::size_t size) {
+void ReadBook(StoryBook& book, char* bytes, std::size_t size, const SavedChapterStatus& saved) {
   pugi::xml_document doc;
   const pugi::xml_node root = ParseDocument(doc, bytes, size);
   if (!root) return;
   book.listChapter.reserve(book.listChapter.size() + CountChildren(root, "chapter"));
   for (pugi::xml_node xml : Children(root, "chapter")) {
-    if (!ReadChapter(book, xml)) return;
+    if (!ReadChapter(book, xml, saved)) return;
   }
   for (pugi::xml_node xml : Children(root, "actor")) {
     if (!ReadActor(book, xml)) return;
@@ -682,10 +681,10 @@ bool ParseScene(StoryScene& scene, char* bytes, std::size_t size) {
 // Reads the scene's file in `language`; false when it is missing or has an
 // authoring error (FirstFault says which). A missing file is logged only in
 // the first language: elsewhere the fall-back line says it.
-bool ReadSceneFile(StoryScene& scene, const std::string& language) {
-  const std::string path = GlobalVariables::projectName + "/XML/" + scene.nameChapter + "/" +
-                           language + "/" + scene.nameScene;
-  std::optional<std::string> text = engine::Runtime::Current().resources().LoadText(path);
+bool ReadSceneFile(StoryScene& scene, const StorySource& source, const std::string& language) {
+  const std::string path =
+      source.projectName + "/XML/" + scene.nameChapter + "/" + language + "/" + scene.nameScene;
+  std::optional<std::string> text = LoadText(source, path);
   if (!text) {
     if (language == kFirstLanguage) engine::LogError("Parser: missing scene file " + path);
     NoteFault(path + ": the file is missing");
@@ -705,7 +704,7 @@ bool Unreadable(const StoryScene& scene) {
 
 }  // namespace
 
-bool Parser::ReadXMLScene(StoryScene& tempScene) {
+bool Parser::ReadXMLScene(StoryScene& tempScene, const StorySource& source) {
   switch (BeginScene(tempScene)) {
     case Begin::Skip:
       return true;
@@ -717,8 +716,9 @@ bool Parser::ReadXMLScene(StoryScene& tempScene) {
   if (!CheckName("chapter name", tempScene.nameChapter) ||
       !CheckName("scene name", tempScene.nameScene))
     return Unreadable(tempScene);
-  const std::string& language = GeneralGlobalVariables::strMyLanguage;
-  if (CheckName("language code", language) && ReadSceneFile(tempScene, language)) return true;
+  const std::string& language = source.language;
+  if (CheckName("language code", language) && ReadSceneFile(tempScene, source, language))
+    return true;
   if (language != kFirstLanguage) {
     // An untranslated (or broken) scene is read in the language the story
     // is written in, rather than skipped: skipping would carry the reader
@@ -729,7 +729,7 @@ bool Parser::ReadXMLScene(StoryScene& tempScene) {
     tempScene.listStoryItems.clear();
     ResetReaderState(tempScene);
     FirstFault().clear();
-    if (ReadSceneFile(tempScene, std::string(kFirstLanguage))) return true;
+    if (ReadSceneFile(tempScene, source, std::string(kFirstLanguage))) return true;
   }
   // Part of a scene can be played; only a scene with nothing in it stops the story.
   if (!tempScene.listStoryItems.empty()) return true;

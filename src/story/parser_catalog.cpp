@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/resources.h"
-#include "src/state/global_variables.h"
 #include "src/story/parser.h"
 #include "src/story/text_values.h"
 
@@ -227,8 +225,8 @@ struct LoadedXml {
   bool ok = false;
 };
 
-void LoadXml(const std::string& path, LoadedXml& out) {
-  auto text = engine::Runtime::Current().resources().LoadText(path);
+void LoadXml(const StorySource& source, const std::string& path, LoadedXml& out) {
+  auto text = source.resources ? source.resources->LoadText(path) : std::nullopt;
   if (!text) {
     engine::LogError("Parser: " + path + ": the file is missing");
     return;
@@ -243,22 +241,18 @@ void LoadXml(const std::string& path, LoadedXml& out) {
   out.ok = true;
 }
 
-StoryBook& EnsureBook() {
-  if (!GlobalVariables::storyBook) GlobalVariables::storyBook = std::make_unique<StoryBook>();
-  return *GlobalVariables::storyBook;
+std::string CatalogPath(const StorySource& source) {
+  return source.projectName + "/XML/EditorCharacter";
 }
-
-std::string CatalogPath() { return GlobalVariables::projectName + "/XML/EditorCharacter"; }
 
 }  // namespace
 
 // ---- Catalog ----------------------------------------------------------------------------
 
-void Parser::ReadEditorCharacter() {
-  StoryBook& book = EnsureBook();
-  const std::string path = CatalogPath();
+void Parser::ReadEditorCharacter(StoryBook& book, const StorySource& source) {
+  const std::string path = CatalogPath(source);
   LoadedXml xml;
-  LoadXml(path, xml);
+  LoadXml(source, path, xml);
   if (!xml.ok) return;
   const Faults faults(path, &xml.text);
   const pugi::xml_node root = xml.doc.document_element();
@@ -268,11 +262,10 @@ void Parser::ReadEditorCharacter() {
         section.read(book, entry, faults);
 }
 
-void Parser::LoadClothesColors() {
-  StoryBook& book = EnsureBook();
-  const std::string path = CatalogPath();
+void Parser::LoadClothesColors(StoryBook& book, const StorySource& source) {
+  const std::string path = CatalogPath(source);
   LoadedXml xml;
-  LoadXml(path, xml);
+  LoadXml(source, path, xml);
   if (!xml.ok) return;
   const Faults faults(path, &xml.text);
   const EntryReader read = ColorInto(&StoryBook::AddClothesColor);

@@ -24,7 +24,6 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
-#include "src/state/general_global_variables.h"
 #include "src/story/parser.h"
 #include "src/story/text_values.h"
 
@@ -34,7 +33,9 @@ namespace {
 constexpr int kParts = 5;
 constexpr const char* kFileName = "Clothes.xml";
 
-std::filesystem::path OutfitPath() { return GeneralGlobalVariables::GetDataPath() / kFileName; }
+std::filesystem::path OutfitPath(const std::filesystem::path& dataFolder) {
+  return dataFolder / kFileName;
+}
 
 void BuildDefault(pugi::xml_document& doc) {
   doc.reset();
@@ -51,7 +52,9 @@ void BuildDefault(pugi::xml_document& doc) {
   }
 }
 
-bool Write(const pugi::xml_document& doc) { return engine::WriteXmlAtomically(OutfitPath(), doc); }
+bool Write(const std::filesystem::path& file, const pugi::xml_document& doc) {
+  return engine::WriteXmlAtomically(file, doc);
+}
 
 // The outfit a document holds, or the reason it cannot be read.
 struct Reading {
@@ -102,8 +105,8 @@ Reading Read(const pugi::xml_document& doc) {
 }
 
 // Moves a damaged file aside and writes the default outfit in its place.
-void ReplaceDamaged(const std::string& fault, pugi::xml_document& doc) {
-  const std::filesystem::path path = OutfitPath();
+void ReplaceDamaged(const std::filesystem::path& path, const std::string& fault,
+                    pugi::xml_document& doc) {
   std::string why;
   const auto aside = engine::SetAsideDamaged(path, why);
   const std::string kept =
@@ -111,22 +114,21 @@ void ReplaceDamaged(const std::string& fault, pugi::xml_document& doc) {
   engine::LogError("Parser: " + path.string() + " is damaged (" + fault + "); " + kept +
                    "; the default outfit is written and used");
   BuildDefault(doc);
-  Write(doc);
+  Write(path, doc);
 }
 
 // The outfit document as it stands on disk: created with the default
 // content when missing, replaced by it when damaged. `data` receives what
 // it holds.
-void LoadDocument(pugi::xml_document& doc, ClothesData& data) {
-  const std::filesystem::path path = OutfitPath();
+void LoadDocument(const std::filesystem::path& path, pugi::xml_document& doc, ClothesData& data) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    Parser::GenerateClothesState();
     BuildDefault(doc);
+    Write(path, doc);
   } else if (const pugi::xml_parse_result parsed = doc.load_file(path.c_str()); !parsed) {
-    ReplaceDamaged(std::string("not valid XML: ") + parsed.description(), doc);
+    ReplaceDamaged(path, std::string("not valid XML: ") + parsed.description(), doc);
   } else if (Reading r = Read(doc); !r.fault.empty()) {
-    ReplaceDamaged(r.fault, doc);
+    ReplaceDamaged(path, r.fault, doc);
   } else {
     data = std::move(r.data);
     return;
@@ -136,23 +138,24 @@ void LoadDocument(pugi::xml_document& doc, ClothesData& data) {
 
 }  // namespace
 
-void Parser::GenerateClothesState() {
+void Parser::GenerateClothesState(const std::filesystem::path& dataFolder) {
   pugi::xml_document doc;
   BuildDefault(doc);
-  Write(doc);
+  Write(OutfitPath(dataFolder), doc);
 }
 
-ClothesData Parser::LoadClothes() {
+ClothesData Parser::LoadClothes(const std::filesystem::path& dataFolder) {
   pugi::xml_document doc;
   ClothesData data;
-  LoadDocument(doc, data);
+  LoadDocument(OutfitPath(dataFolder), doc, data);
   return data;
 }
 
-void Parser::SaveOutfit(const ClothesData& cd) {
+void Parser::SaveOutfit(const std::filesystem::path& dataFolder, const ClothesData& cd) {
+  const std::filesystem::path path = OutfitPath(dataFolder);
   pugi::xml_document doc;
   ClothesData stored;
-  LoadDocument(doc, stored);
+  LoadDocument(path, doc, stored);
   pugi::xml_node root = doc.child("OutfitInformation");
   root.child("OutfitMode").text().set(cd.outfitOption);
   std::size_t i = 0;
@@ -175,15 +178,16 @@ void Parser::SaveOutfit(const ClothesData& cd) {
 #endif
     ++i;
   }
-  Write(doc);
+  Write(path, doc);
 }
 
-void Parser::SetOutfitOption(int option) {
+void Parser::SetOutfitOption(const std::filesystem::path& dataFolder, int option) {
+  const std::filesystem::path path = OutfitPath(dataFolder);
   pugi::xml_document doc;
   ClothesData stored;
-  LoadDocument(doc, stored);
+  LoadDocument(path, doc, stored);
   doc.child("OutfitInformation").child("OutfitMode").text().set(option);
-  Write(doc);
+  Write(path, doc);
 }
 
 }  // namespace velmora

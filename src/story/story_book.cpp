@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 
 namespace velmora {
@@ -172,7 +173,7 @@ bool StoryBook::ReadCurrentScene() {
     engine::LogError("THE END OF STORY!!!!");
     return true;
   }
-  return Parser::ReadXMLScene(*scene);
+  return StoryFiles::ReadXMLScene(*scene);
 }
 
 void StoryBook::ClearAllStoryItems() {

@@ -6,6 +6,7 @@
 
 #include "src/playback/animation_event_controller.h"
 #include "src/screens/actor_prefabs.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "tests/actors/actor_manager_fixture.h"
 
@@ -20,8 +21,8 @@ class CastTest : public ::testing::Test {
     GlobalVariables::ResetForTests();
     velmora::LanguageManager::ResetForTests();
     GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-    velmora::Parser::ReadXMLBook();
-    velmora::Parser::ReadEditorCharacter();
+    velmora::StoryFiles::ReadXMLBook();
+    velmora::StoryFiles::ReadEditorCharacter();
     GlobalVariables::strMyName = "Mira";
 
     engine::ActivationBatch batch(rt.rt());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "src/actors/actor_clothes_control.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "tests/actors/actor_fixture.h"
 
@@ -189,7 +190,7 @@ TEST_F(ClothesTest, SpecialPantsHideTheLegsWhileTheGarmentIsShown) {
 }
 
 TEST_F(ClothesTest, DefaultLookStoresItsIdsAndWearsClothesKindOne) {
-  velmora::Parser::ReadEditorCharacter();  // the shipped catalog
+  velmora::StoryFiles::ReadEditorCharacter();  // the shipped catalog
   auto* c = MakeDressed();
   c->outfitOption = 0;
   me->GetComponent<velmora::ActorControl>()->SetDefaultActorMe();

@@ -10,6 +10,7 @@
 #include "src/actors/actor_control.h"
 #include "src/editor/editor_chapter_manager.h"
 #include "src/editor/editor_scroll_item.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 #include "tests/apps/playthrough.h"
@@ -96,7 +97,7 @@ TEST_F(EditorPlaythrough, TheHeroineIsDressedInTheEditorAndWearsItInTheStory) {
       {"AvatartEyeColor", "1"}, {"AvatarEyeColor2", "4"},  {"AvatartSkinColor", "2"},
   };
   for (const auto& [key, value] : look) EXPECT_EQ(Pref(key), value) << key;
-  const velmora::ClothesData outfit = velmora::Parser::LoadClothes();
+  const velmora::ClothesData outfit = velmora::StoryFiles::LoadClothes();
   EXPECT_EQ(outfit.outfitOption, 1);
   EXPECT_EQ(outfit.indexes, (std::vector<int>{2, 0, 3, 0, 0}));
   EXPECT_EQ(outfit.colors[0], GlobalVariables::storyBook->GetClothesColor("5")->col);

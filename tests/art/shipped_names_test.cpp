@@ -19,6 +19,7 @@
 #include "src/screens/screens.h"
 #include "src/screens/stage_prefabs.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 #include "tests/screens/screen_fixture.h"
@@ -60,8 +61,8 @@ TEST_F(ShippedPictures, NoScreenShowsAPlaceholder) {
 
 TEST_F(ShippedPictures, NoPrefabHasAPlaceholder) {
   velmora::GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-  velmora::Parser::ReadXMLBook();
-  velmora::Parser::ReadEditorCharacter();
+  velmora::StoryFiles::ReadXMLBook();
+  velmora::StoryFiles::ReadEditorCharacter();
   GameObject* holder = rt->CreateObject("Holder");
   std::vector<std::string> names = velmora::ActorPrefabs::Names();
   for (const auto& table :
@@ -102,7 +103,7 @@ TEST_F(ShippedPictures, EveryStagedPictureAndFlatActorEmotionIsShipped) {
   }
 
   velmora::GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-  velmora::Parser::ReadXMLBook();
+  velmora::StoryFiles::ReadXMLBook();
   int flat = 0;
   for (const auto& [key, actor] : velmora::GlobalVariables::storyBook->dicActorsData) {
     // Narration shows no picture; the shared text holder has no lines.

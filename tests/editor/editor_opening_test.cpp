@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -97,8 +98,8 @@ TEST_F(EditorOpeningTest, EqualHairColoursLeaveOmbreOffAndATapChangesBoth) {
 
 TEST_F(EditorOpeningTest, ACatalogGapIsSkippedAndLaterSwatchesKeepTheirColours) {
   GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-  velmora::Parser::ReadXMLBook();
-  velmora::Parser::ReadEditorCharacter();
+  velmora::StoryFiles::ReadXMLBook();
+  velmora::StoryFiles::ReadEditorCharacter();
   GlobalVariables::storyBook->dicColorSkin.erase("2");  // as the reader drops a faulty entry
   Saved("AvatartSkinColor", "4");
   Open();

@@ -8,6 +8,7 @@
 
 #include "src/editor/editor_controls.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -123,7 +124,7 @@ TEST_F(EditorOutfitTest, APieceTakenOverFromAReadyMadeOutfitIsSavedAsItIsWorn) {
   EXPECT_FALSE(Worn(1, 2));
   EXPECT_FALSE(Worn(4, 1));
   editor->OkButton();
-  const velmora::ClothesData saved = velmora::Parser::LoadClothes();
+  const velmora::ClothesData saved = velmora::StoryFiles::LoadClothes();
   EXPECT_EQ(saved.outfitOption, 1);
   EXPECT_EQ(saved.indexes, (std::vector<int>{0, 0, 1, 0, 0}))
       << "what was worn, not the old numbers";

@@ -11,6 +11,7 @@
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_control.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 #include "tests/support/test_runtime.h"
@@ -27,8 +28,8 @@ class PrefabTest : public ::testing::Test {
   void SetUp() override {
     GlobalVariables::ResetForTests();
     GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-    velmora::Parser::ReadXMLBook();
-    velmora::Parser::ReadEditorCharacter();
+    velmora::StoryFiles::ReadXMLBook();
+    velmora::StoryFiles::ReadEditorCharacter();
     slot = rt->CreateObject("Slot");
   }
   void TearDown() override { GlobalVariables::ResetForTests(); }

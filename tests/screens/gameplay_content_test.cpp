@@ -10,6 +10,7 @@
 #include "engine/platform/resources.h"
 #include "src/playback/scene_container.h"
 #include "src/screens/screens.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 #include "tests/screens/screen_fixture.h"
@@ -23,7 +24,7 @@ class ShippedContainersTest : public screens_test::ScreenTest {};
 
 TEST_F(ShippedContainersTest, EverySceneOfTheBookIsStagedWithEveryActorItsLinesName) {
   GlobalVariables::storyBook = std::make_unique<velmora::StoryBook>();
-  velmora::Parser::ReadXMLBook();
+  velmora::StoryFiles::ReadXMLBook();
   const velmora::StoryBook& book = *GlobalVariables::storyBook;
   std::vector<SceneContainer> all = SceneContainer::LoadAll(rt->resources());
   ASSERT_EQ(all.size(), 3u) << "one container per written chapter";

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/story_book.h"
 #include "tests/support/test_runtime.h"
@@ -27,7 +28,7 @@ class CatalogTest : public ::testing::Test {
   }
   StoryBook& Read(const std::string& body) {
     WriteCatalog(body);
-    Parser::ReadEditorCharacter();
+    StoryFiles::ReadEditorCharacter();
     return *GlobalVariables::storyBook;
   }
 
@@ -231,13 +232,13 @@ TEST_F(CatalogTest, AChannelOutsideItsRangeIsClamped) {
 }
 
 TEST_F(CatalogTest, AMissingOrBrokenCatalogLeavesEmptyTables) {
-  Parser::ReadEditorCharacter();
+  StoryFiles::ReadEditorCharacter();
   ASSERT_NE(GlobalVariables::storyBook, nullptr) << "the book is created first";
   EXPECT_TRUE(log.Contains("Parser: Velmora/XML/EditorCharacter: the file is missing"));
 
   content.Write("Velmora/XML/EditorCharacter.xml", "<catalog><colorSkin><color id=\"0\"");
   log.Clear();
-  Parser::ReadEditorCharacter();
+  StoryFiles::ReadEditorCharacter();
   EXPECT_TRUE(GlobalVariables::storyBook->dicColorSkin.empty());
   EXPECT_TRUE(log.Contains("Parser: Velmora/XML/EditorCharacter: not valid XML"));
 }
@@ -248,7 +249,7 @@ TEST_F(CatalogTest, LoadClothesColorsReadsTheFirstClothesSectionOnly) {
   <colorClothes><color id="0" red="2" green="0" blue="0"/><color id="1" red="3" green="0" blue="0"/></colorClothes>
   <colorClothes><color id="2" red="4" green="0" blue="0"/></colorClothes>
   )");
-  Parser::LoadClothesColors();
+  StoryFiles::LoadClothesColors();
   const StoryBook& book = *GlobalVariables::storyBook;
   EXPECT_EQ(book.dicColorClothes.size(), 2u);
   EXPECT_TRUE(book.dicColorSkin.empty());
@@ -264,7 +265,7 @@ TEST_F(CatalogTest, TestActorIsTheFirstActorOfItsFile) {
     </actor>
     <actor name="Other" texture="actor_other" isAnima2D="0" isTextOnMe="0"/>
   </actors>)");
-  const std::unique_ptr<ActorData> actor = Parser::ReadTestActor();
+  const std::unique_ptr<ActorData> actor = StoryFiles::ReadTestActor();
   ASSERT_NE(actor, nullptr);
   EXPECT_EQ(actor->name, "Me");
   EXPECT_EQ(actor->texture, "actor_me");
@@ -282,7 +283,7 @@ TEST_F(CatalogTest, TestActorFileWithoutAnActorLogsTheBookCounts) {
   GlobalVariables::storyBook->numberOfStoryChapter = 2;
   GlobalVariables::storyBook->listChapter.resize(3);
   GlobalVariables::storyBook->dicActorsData["Me"] = ActorData();
-  EXPECT_EQ(Parser::ReadTestActor(), nullptr);
+  EXPECT_EQ(StoryFiles::ReadTestActor(), nullptr);
   EXPECT_EQ(log.Count("+ Number of Story chapter + 2"), 1) << ::testing::PrintToString(log.Lines());
   EXPECT_EQ(log.Count("+ Finished ReadXMLBook + 3 : 1"), 1);
 }
@@ -290,7 +291,7 @@ TEST_F(CatalogTest, TestActorFileWithoutAnActorLogsTheBookCounts) {
 TEST_F(CatalogTest, AMissingTestActorFileLogsTheBookCountsToo) {
   GlobalVariables::storyBook = std::make_unique<StoryBook>();
   GlobalVariables::storyBook->numberOfStoryChapter = 1;
-  EXPECT_EQ(Parser::ReadTestActor(), nullptr);
+  EXPECT_EQ(StoryFiles::ReadTestActor(), nullptr);
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "CharacterEmotions: the file is missing"));
   EXPECT_EQ(log.Count("+ Number of Story chapter + 1"), 1) << ::testing::PrintToString(log.Lines());
   EXPECT_EQ(log.Count("+ Finished ReadXMLBook + 0 : 0"), 1);
@@ -313,7 +314,7 @@ TEST_F(CatalogTest, TestActorWithAnAuthoringErrorIsRefusedAsTheBookRefusesIt) {
     log.Clear();
     content.Write("Velmora/XML/CharacterEmotions.xml",
                   std::string("<actors>") + actor + "</actors>");
-    EXPECT_EQ(Parser::ReadTestActor(), nullptr);
+    EXPECT_EQ(StoryFiles::ReadTestActor(), nullptr);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, error)) << ::testing::PrintToString(log.Lines());
 
     StoryBook book;
@@ -328,7 +329,7 @@ TEST(ShippedCatalogTest, ReadsCleanlyWithConsecutiveIds) {
   GlobalVariables::ResetForTests();
   testing_support::TestRuntime runtime{testing_support::ShippedContentRoot()};
   engine::LogCapture log;
-  Parser::ReadEditorCharacter();
+  StoryFiles::ReadEditorCharacter();
   const StoryBook& book = *GlobalVariables::storyBook;
   EXPECT_EQ(log.ErrorCount(), 0) << ::testing::PrintToString(log.Lines());
 
@@ -348,7 +349,7 @@ TEST(ShippedCatalogTest, ReadsCleanlyWithConsecutiveIds) {
   expectConsecutive(book.dicEarringType, "earrings");
   expectConsecutive(book.dicHairAccessories, "accessories");
 
-  const auto actor = Parser::ReadTestActor();
+  const auto actor = StoryFiles::ReadTestActor();
   ASSERT_NE(actor, nullptr);
   EXPECT_EQ(actor->name, "Me");
   EXPECT_TRUE(actor->dicEmoParameter.count("Neutral"));

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "src/state/global_variables.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "tests/support/test_runtime.h"
 
@@ -64,32 +65,32 @@ class OutfitTest : public ::testing::Test {
 
 TEST_F(OutfitTest, AMissingFileIsCreatedWithTheDefaultOutfit) {
   ASSERT_FALSE(std::filesystem::exists(file()));
-  ExpectDefault(Parser::LoadClothes());
+  ExpectDefault(StoryFiles::LoadClothes());
   EXPECT_EQ(ReadAll(file()), kDefaultFile) << "UTF-8 without a byte-order mark";
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(OutfitTest, GenerateClothesStateRewritesTheDefault) {
   WriteFile(Outfit("0", {Part("1", "#000000")}));
-  Parser::GenerateClothesState();
+  StoryFiles::GenerateClothesState();
   EXPECT_EQ(ReadAll(file()), kDefaultFile);
 }
 
 TEST_F(OutfitTest, SavedOutfitRoundTripsWithoutAlpha) {
-  Parser::LoadClothes();
+  StoryFiles::LoadClothes();
   ClothesData cd;
   cd.outfitOption = 0;
   cd.indexes = {3, 0, 2, 1, 4};
   cd.colors = {
       {0.2f, 0.4f, 0.6f, 0.5f}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0}, {0.5f, 0.5f, 0.5f, 1}};
-  Parser::SaveOutfit(cd);
+  StoryFiles::SaveOutfit(cd);
 
   const std::string text = ReadAll(file());
   EXPECT_NE(text.find("<Color>#336699</Color>"), std::string::npos) << text;
   EXPECT_NE(text.find("<Color>#808080</Color>"), std::string::npos) << "upper-case hex, rounded";
   EXPECT_NE(text.find("<OutfitMode>0</OutfitMode>"), std::string::npos);
 
-  const ClothesData loaded = Parser::LoadClothes();
+  const ClothesData loaded = StoryFiles::LoadClothes();
   EXPECT_EQ(loaded.outfitOption, 0);
   EXPECT_EQ(loaded.indexes, cd.indexes);
   ASSERT_EQ(loaded.colors.size(), 5u);
@@ -107,8 +108,8 @@ TEST_F(OutfitTest, SavedOutfitRoundTripsWithoutAlpha) {
 TEST_F(OutfitTest, SetOutfitOptionChangesOnlyTheMode) {
   WriteFile(Outfit("1", {Part("1", "#102030"), Part("2", "#102030"), Part("3", "#102030"),
                          Part("4", "#102030"), Part("5", "#102030")}));
-  Parser::SetOutfitOption(0);
-  const ClothesData cd = Parser::LoadClothes();
+  StoryFiles::SetOutfitOption(0);
+  const ClothesData cd = StoryFiles::LoadClothes();
   EXPECT_EQ(cd.outfitOption, 0);
   EXPECT_EQ(cd.indexes, (std::vector<int>{1, 2, 3, 4, 5}));
 }
@@ -118,20 +119,20 @@ TEST_F(OutfitTest, SavingWithoutAFileCreatesIt) {
   cd.outfitOption = 1;
   cd.indexes = {1, 1, 1, 1, 1};
   cd.colors.assign(5, engine::Color::Black());
-  Parser::SaveOutfit(cd);
-  const ClothesData loaded = Parser::LoadClothes();
+  StoryFiles::SaveOutfit(cd);
+  const ClothesData loaded = StoryFiles::LoadClothes();
   EXPECT_EQ(loaded.indexes, cd.indexes);
   EXPECT_EQ(loaded.colors[4], engine::Color::Black());
 }
 
 TEST_F(OutfitTest, AShortRecordKeepsTheOtherPartsAndIsReported) {
-  Parser::LoadClothes();
+  StoryFiles::LoadClothes();
   ClothesData cd;
   cd.outfitOption = 1;
   cd.indexes = {7, 7};
   cd.colors.assign(2, engine::Color::Black());
-  Parser::SaveOutfit(cd);
-  EXPECT_EQ(Parser::LoadClothes().indexes, (std::vector<int>{7, 7, 0, 0, 0}));
+  StoryFiles::SaveOutfit(cd);
+  EXPECT_EQ(StoryFiles::LoadClothes().indexes, (std::vector<int>{7, 7, 0, 0, 0}));
   EXPECT_EQ(log.ErrorCount(), 1);
 }
 
@@ -161,7 +162,7 @@ TEST_F(OutfitTest, ADamagedFileIsKeptAsideAndTheDefaultIsUsed) {
     std::filesystem::remove(damaged());
     WriteFile(c.text);
 
-    ExpectDefault(Parser::LoadClothes());
+    ExpectDefault(StoryFiles::LoadClothes());
     EXPECT_EQ(log.ErrorCount(), 1) << ::testing::PrintToString(log.Lines());
     EXPECT_TRUE(log.Contains("Clothes.xml is damaged")) << ::testing::PrintToString(log.Lines());
     EXPECT_EQ(ReadAll(damaged()), c.text);
@@ -175,9 +176,9 @@ TEST_F(OutfitTest, SavingOverADamagedFileKeepsItAsideAndSaves) {
   cd.outfitOption = 0;
   cd.indexes = {1, 2, 3, 4, 5};
   cd.colors.assign(5, engine::Color::Black());
-  Parser::SaveOutfit(cd);
+  StoryFiles::SaveOutfit(cd);
   EXPECT_EQ(ReadAll(damaged()), "<OutfitInformation><Outfit>");
-  const ClothesData loaded = Parser::LoadClothes();
+  const ClothesData loaded = StoryFiles::LoadClothes();
   EXPECT_EQ(loaded.outfitOption, 0);
   EXPECT_EQ(loaded.indexes, cd.indexes);
 }
@@ -185,7 +186,7 @@ TEST_F(OutfitTest, SavingOverADamagedFileKeepsItAsideAndSaves) {
 TEST_F(OutfitTest, BlanksAroundTheSavedValuesAreNoDamage) {
   const std::string five = Part(" 2 ", "\n      #FF0000  \n    ");
   WriteFile(Outfit("0", {five, five, five, five, five}));
-  const ClothesData cd = Parser::LoadClothes();
+  const ClothesData cd = StoryFiles::LoadClothes();
   EXPECT_EQ(cd.indexes, (std::vector<int>{2, 2, 2, 2, 2}));
   ASSERT_EQ(cd.colors.size(), 5u);
   EXPECT_EQ(cd.colors[4].r, 1.0f);
@@ -198,7 +199,7 @@ TEST_F(OutfitTest, BlanksAroundTheSavedValuesAreNoDamage) {
 TEST_F(OutfitTest, ExtraPartsAreReadInOrder) {
   const std::string five = Part("0", "#FFFFFF");
   WriteFile(Outfit("1", {five, five, five, five, five, Part("9", "#000000")}));
-  const ClothesData cd = Parser::LoadClothes();
+  const ClothesData cd = StoryFiles::LoadClothes();
   EXPECT_EQ(cd.indexes.size(), 6u);
   EXPECT_EQ(cd.indexes.back(), 9);
   EXPECT_EQ(log.ErrorCount(), 0);

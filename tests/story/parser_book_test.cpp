@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/resources.h"
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
+#include "src/story/read_problems.h"
 #include "tests/story/story_fixture.h"
 
 namespace velmora::testing {
@@ -16,7 +19,7 @@ std::vector<bool> Flags(const StoryChapter& chapter, bool StoryScene::*flag) {
 }
 
 TEST_F(StoryTest, ReadsChaptersScenesAndMarks) {
-  Parser::ReadXMLBook();
+  StoryFiles::ReadXMLBook();
   ASSERT_EQ(book().listChapter.size(), 4u);
   EXPECT_EQ(book().numberOfStoryChapter, 2);
 
@@ -54,7 +57,7 @@ TEST_F(StoryTest, ReadsChaptersScenesAndMarks) {
 }
 
 TEST_F(StoryTest, ReadsTheCast) {
-  Parser::ReadXMLBook();
+  StoryFiles::ReadXMLBook();
   const ActorData* me = book().GetActorData("Me");
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->texture, "actor_me");
@@ -75,24 +78,55 @@ TEST_F(StoryTest, SavedStatusReplacesTheFileStateExceptForPromotion) {
   runtime.prefs().SetInt("ChapterStatus_1", 0);   // chapter "2" unlocked earlier
   runtime.prefs().SetInt("ChapterStatus_2", 0);   // ignored for the promotion card
   runtime.prefs().SetInt("ChapterStatus_0", 42);  // damaged: the file's state stays
-  Parser::ReadXMLBook();
+  StoryFiles::ReadXMLBook();
   EXPECT_EQ(book().listChapter[0].state, ChapterStatus::Unlock);
   EXPECT_EQ(book().listChapter[1].state, ChapterStatus::Unlock);
   EXPECT_EQ(book().listChapter[2].state, ChapterStatus::Promotion);
 }
 
 TEST_F(StoryTest, TheLowestChapterNumberReadsWithoutOverflow) {
-  // Wrapping round, the number less one would read the status saved for
+  // Wrapping round, the number less one would ask for the status saved for
   // the largest chapter index.
-  runtime.prefs().SetInt("ChapterStatus_2147483647", 0);
+  std::vector<int> asked;
   StoryBook target;
-  Parser::ReadXMLBook(target,
-                      "<b><chapter name='-2147483648' state='Lock'><nameLanguages/>"
-                      "<scene name='scene_1'/></chapter></b>",
-                      "Velmora/XML/StoryBook");
-  ASSERT_EQ(target.listChapter.size(), 1u);
+  Parser::ReadXMLBook(
+      target,
+      "<b><chapter name='-2147483648' state='Lock'><nameLanguages/>"
+      "<scene name='scene_1'/></chapter><chapter name='5' state='Lock'><nameLanguages/>"
+      "<scene name='scene_1'/></chapter></b>",
+      "Velmora/XML/StoryBook", [&](int index) {
+        asked.push_back(index);
+        return 0;
+      });
+  ASSERT_EQ(target.listChapter.size(), 2u);
   EXPECT_EQ(target.listChapter[0].state, ChapterStatus::Lock);
+  EXPECT_EQ(target.listChapter[1].state, ChapterStatus::Unlock);
+  EXPECT_EQ(asked, (std::vector<int>{4}));
   EXPECT_TRUE(log.Contains("its saved status is not read"));
+}
+
+TEST(StoryReaders, ReadOnlyFromTheSourceTheyAreHanded) {
+  // No runtime, no global book, no preferences: what the readers need is in the source.
+  engine::LogCapture log;
+  const engine::Resources content(testing_support::FixturesRoot() / "story");
+  StorySource source{&content, "Velmora", "_fr", [](int index) { return index == 1 ? 0 : -1; }};
+  StoryBook book;
+  Parser::ReadXMLBook(book, source);
+  ASSERT_EQ(book.listChapter.size(), 4u);
+  EXPECT_EQ(book.listChapter[1].state, ChapterStatus::Unlock) << "the saved status";
+  EXPECT_FALSE(GlobalVariables::storyBook);
+
+  StoryScene& scene = book.listChapter[0].listStoryScene[0];
+  EXPECT_TRUE(Parser::ReadXMLScene(scene, source));
+  EXPECT_FALSE(scene.listStoryItems.empty());
+  EXPECT_EQ(log.ErrorCount(), 0);
+
+  source.resources = nullptr;  // no content: nothing is read, and the player is told
+  StoryBook nothing;
+  Parser::ReadXMLBook(nothing, source);
+  EXPECT_TRUE(nothing.listChapter.empty());
+  EXPECT_EQ(Parser::bookProblem, "Velmora/XML/StoryBook: the file is missing");
+  ReadProblems::ResetForTests();
 }
 
 struct BadBook {
@@ -175,7 +209,7 @@ TEST_F(StoryTest, UnknownChapterStateReadsAsLocked) {
 
 TEST_F(StoryTest, MissingBookFileIsLogged) {
   GlobalVariables::projectName = "Nowhere";
-  Parser::ReadXMLBook();
+  StoryFiles::ReadXMLBook();
   EXPECT_TRUE(book().listChapter.empty());
   EXPECT_TRUE(
       log.Has(engine::LogLevel::Error, "Parser: missing story book file Nowhere/XML/StoryBook"));
@@ -186,7 +220,7 @@ TEST(ShippedContentTest, BookReadsWithoutErrors) {
   engine::LogCapture log;
   GlobalVariables::ResetForTests();
   GlobalVariables::storyBook = std::make_unique<StoryBook>();
-  Parser::ReadXMLBook();
+  StoryFiles::ReadXMLBook();
   EXPECT_GE(GlobalVariables::storyBook->listChapter.size(), 1u);
   EXPECT_GE(GlobalVariables::storyBook->dicActorsData.size(), 1u);
   EXPECT_EQ(log.ErrorCount(), 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/state/story_files.h"
 #include "src/story/parser.h"
 #include "src/story/word_count.h"
 #include "tests/story/story_fixture.h"
@@ -46,7 +47,7 @@ int CountSceneStartActions(const StoryScene& scene) {
 
 TEST_F(StoryTest, ReadsEveryItemKindFromTheLanguageFolder) {
   StoryScene scene = SceneNamed("1", "scene_1");
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   ASSERT_EQ(scene.listStoryItems.size(), 5u);  // the closing card in the middle is skipped
   EXPECT_EQ(scene.listStoryItems[0]->type, StoryItemType::Narator);
   EXPECT_EQ(scene.listStoryItems[1]->type, StoryItemType::StoryLine);
@@ -93,7 +94,7 @@ TEST_F(StoryTest, ReadsEveryItemKindFromTheLanguageFolder) {
 
 TEST_F(StoryTest, SceneLogLinesInOrder) {
   StoryScene scene = SceneNamed("1", "scene_1");
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   const std::vector<std::string> expected = {
       "---------- parsiramo : scene_1",
       "\t+ Finished Narator + 2",
@@ -120,14 +121,14 @@ TEST_F(StoryTest, SceneLogLinesInOrder) {
 TEST_F(StoryTest, LanguageSelectsTheSceneFolder) {
   GeneralGlobalVariables::strMyLanguage = "_fr";
   StoryScene scene = SceneNamed("1", "scene_1");
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   ASSERT_EQ(scene.listStoryItems.size(), 1u);
   EXPECT_EQ(As<Narator>(scene.listStoryItems[0]).listLines[0].textLine, "Le port à l'aube.");
 }
 
 TEST_F(StoryTest, FirstItemChoiceCarriesTheStartActionAndAMisplacedResponseStopsTheRead) {
   StoryScene scene = SceneNamed("1", "scene_2");
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   ASSERT_EQ(scene.listStoryItems.size(), 2u);  // the rest after the misplaced "Response" is ignored
   const Choices& choice = As<Choices>(scene.listStoryItems[0]);
   ASSERT_EQ(choice.question.actions.size(), 1u);
@@ -141,9 +142,9 @@ TEST_F(StoryTest, FirstItemChoiceCarriesTheStartActionAndAMisplacedResponseStops
 
 TEST_F(StoryTest, SecondReadWithoutClearingKeepsTheItems) {
   StoryScene scene = SceneNamed("1", "scene_1");
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   const StoryItem* first = scene.listStoryItems[0].get();
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "lista je puna 5"));
   ASSERT_EQ(scene.listStoryItems.size(), 5u);
   EXPECT_EQ(scene.listStoryItems[0].get(), first);
@@ -151,13 +152,13 @@ TEST_F(StoryTest, SecondReadWithoutClearingKeepsTheItems) {
 
 TEST_F(StoryTest, BlogScenesStayEmptyAndSilent) {
   StoryScene scene = SceneNamed("1", "Blog_3");
-  Parser::ReadXMLScene(scene);
+  StoryFiles::ReadXMLScene(scene);
   EXPECT_TRUE(scene.listStoryItems.empty());
   EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(StoryTest, CurrentSceneIsReadThroughTheBook) {
-  Parser::ReadXMLBook();
+  StoryFiles::ReadXMLBook();
   book().ReadCurrentScene();
   EXPECT_EQ(book().listChapter[0].listStoryScene[0].listStoryItems.size(), 5u);
   EXPECT_EQ(book().GetCurrentLine()->textLine, "The harbour at dawn.");
@@ -179,7 +180,7 @@ TEST_F(StoryTest, UnsafeNamesAreRefusedAsMissingFiles) {
     engine::LogCapture caseLog;
     GeneralGlobalVariables::strMyLanguage = c.language;
     StoryScene scene = SceneNamed(c.chapter, c.scene);
-    EXPECT_EQ(Parser::ReadXMLScene(scene), c.readInFirstLanguage);
+    EXPECT_EQ(StoryFiles::ReadXMLScene(scene), c.readInFirstLanguage);
     EXPECT_EQ(scene.listStoryItems.empty(), !c.readInFirstLanguage);
     EXPECT_TRUE(caseLog.Has(engine::LogLevel::Error,
                             "Parser: refused " + c.refused + ": not a safe file name"));
@@ -191,12 +192,12 @@ TEST_F(StoryTest, UnsafeNamesAreRefusedAsMissingFiles) {
 
 TEST_F(StoryTest, MissingSceneFileAndShortNames) {
   StoryScene missing = SceneNamed("1", "scene_99");
-  Parser::ReadXMLScene(missing);
+  StoryFiles::ReadXMLScene(missing);
   EXPECT_TRUE(missing.listStoryItems.empty());
   EXPECT_TRUE(
       log.Has(engine::LogLevel::Error, "Parser: missing scene file Velmora/XML/1/_usa/scene_99"));
   StoryScene shortName = SceneNamed("1", "s1");
-  Parser::ReadXMLScene(shortName);
+  StoryFiles::ReadXMLScene(shortName);
   EXPECT_TRUE(log.Has(engine::LogLevel::Error,
                       "Parser: scene name \"s1\" is shorter than its \"scene_\" prefix"));
 }
