@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sqlite_preferences.h"
+#include "engine/render/offscreen_frame_renderer.h"
 #include "engine/ui/button.h"
 #include "native/desktop/desktop_activity.h"
 #include "src/app/internet_manager.h"
@@ -41,6 +42,10 @@ std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options,
   InternetManager::defaultTimeUrl = options.timeUrl;
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
   runtime->SetNativeActivity(std::make_unique<DesktopActivity>(*runtime));
+  // The game's own pictures of the screen (captures, snapshots, sharing)
+  // are drawn offscreen at the screen's size.
+  runtime->SetScreenSize(options.width, options.height);
+  runtime->SetFrameRenderer(std::make_unique<engine::OffscreenFrameRenderer>(runtime->resources()));
   RegisterScreens(*runtime);
   return runtime;
 }

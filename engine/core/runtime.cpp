@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/log.h"
+#include "engine/media/frame_renderer.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/curl_web_client.h"
 #include "engine/platform/data_folder.h"
@@ -94,6 +95,15 @@ bool Runtime::OpenURL(std::string_view url) {
 
 void Runtime::SetClipboard(std::unique_ptr<Clipboard> clipboard) {
   if (clipboard) clipboard_ = std::move(clipboard);
+}
+
+void Runtime::SetScreenSize(int width, int height) {
+  screenWidth_ = width < 1 ? 1 : width;
+  screenHeight_ = height < 1 ? 1 : height;
+}
+
+void Runtime::SetFrameRenderer(std::unique_ptr<FrameRenderer> renderer) {
+  frameRenderer_ = std::move(renderer);
 }
 
 // ---- Frame -------------------------------------------------------------------

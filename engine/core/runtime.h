@@ -46,6 +46,7 @@ namespace engine {
 class Resources;
 class NativeActivity;
 class ActivityHandle;
+class FrameRenderer;
 
 struct RuntimeConfig {
   std::filesystem::path contentRoot = "content";
@@ -182,6 +183,16 @@ class Runtime {
   static constexpr int kSystemSetting = -2;
   int sleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
+  // The screen's size in pixels (the window, or a headless run's --size);
+  // the reference canvas size until a front end says otherwise.
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  // Sizes below 1 are taken as 1.
+  void SetScreenSize(int width, int height);
+  // The renderer that reads pictures back (engine/media/frame_renderer.h);
+  // null when the front end installed none.
+  FrameRenderer* frameRenderer() const { return frameRenderer_.get(); }
+  void SetFrameRenderer(std::unique_ptr<FrameRenderer> renderer);
 
  private:
   friend class Component;
@@ -264,6 +275,9 @@ class Runtime {
   std::unique_ptr<Clipboard> clipboard_;
   DeviceLocale locale_;
   int sleepTimeout_ = kSystemSetting;
+  int screenWidth_ = 1080;
+  int screenHeight_ = 1920;
+  std::unique_ptr<FrameRenderer> frameRenderer_;
 
   // Objects.
   std::vector<std::unique_ptr<GameObject>> persistentRoots_;

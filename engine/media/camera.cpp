@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/media/frame_renderer.h"
 
 namespace engine {
 
@@ -28,6 +30,19 @@ float Camera::PixelsPerUnitAt(float distance) const {
 }
 
 Vec3 Camera::position() const { return transform().position(); }
+
+bool Camera::Render() {
+  std::string why;
+  FrameRenderer* renderer = runtime().frameRenderer();
+  if (!targetTexture || targetTexture->width <= 0 || targetTexture->height <= 0)
+    why = "it has no target texture of a positive size";
+  else if (!renderer)
+    why = "there is no frame renderer";
+  else if (renderer->RenderCamera(runtime(), *this, *targetTexture, why))
+    return true;
+  LogWarning("Camera " + gameObject()->name() + " could not render: " + why);
+  return false;
+}
 
 void Camera::SetPosition(Vec3 world) { transform().SetPosition(world); }
 

@@ -43,6 +43,11 @@ class Camera : public Component {
   void SetPosition(Vec3 world);
   // Enabled and on an active object.
   bool isRendering() const { return isActiveAndEnabled(); }
+  // Draws what the camera sees now into targetTexture, once, at the
+  // texture's width and height (its pixels replaced), whether or not the
+  // camera renders to the screen. False, with a log line, without a target
+  // of a positive size or without the runtime's frame renderer.
+  bool Render();
 
   // The enabled camera of lowest depth, preferring one named or tagged
   // "MainCamera"; null when none renders.

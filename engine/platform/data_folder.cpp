@@ -78,18 +78,24 @@ bool EnsureFolder(const std::filesystem::path& folder) {
 
 // ---- Rewriting a file -----------------------------------------------------------------
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+// The write both forms share: a temporary beside `path`, flushed, then put
+// in place by rename (replace) or by a hard link that fails when the name
+// is taken (a new file).
+NewFile WriteThroughTemporary(const std::filesystem::path& path, std::string_view bytes,
+                              bool replace) {
   std::string name = path.string();
   name.append(kTemporaryMark).append(kTemporaryRandom, 'X');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
     LogError("Cannot write " + path.string() + ": " + ErrnoText(errno));
-    return false;
+    return NewFile::Failed;
   }
   const auto fail = [&](const std::string& what, int error) {
     ::unlink(name.c_str());
     LogError("Cannot write " + path.string() + ": " + what + ": " + ErrnoText(error));
-    return false;
+    return NewFile::Failed;
   };
   if (!WriteAll(fd, bytes) || !FsyncFd(fd)) {
     const int error = errno;
@@ -97,13 +103,33 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return fail("writing the new content failed", error);
   }
   if (::close(fd) != 0) return fail("writing the new content failed", errno);
-  if (::rename(name.c_str(), path.c_str()) != 0) return fail("it could not be replaced", errno);
+  if (replace) {
+    if (::rename(name.c_str(), path.c_str()) != 0) return fail("it could not be replaced", errno);
+  } else {
+    if (::link(name.c_str(), path.c_str()) != 0) {
+      const int error = errno;
+      if (error != EEXIST) return fail("it could not be created", error);
+      ::unlink(name.c_str());
+      return NewFile::Taken;
+    }
+    ::unlink(name.c_str());
+  }
   if (!SyncFolder(path.parent_path())) {
     LogError("Cannot write " + path.string() +
              ": the folder could not be flushed: " + ErrnoText(errno));
-    return false;
+    return NewFile::Failed;
   }
-  return true;
+  return NewFile::Written;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteThroughTemporary(path, bytes, /*replace=*/true) == NewFile::Written;
+}
+
+NewFile WriteNewFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteThroughTemporary(path, bytes, /*replace=*/false);
 }
 
 bool WriteXmlAtomically(const std::filesystem::path& path, const pugi::xml_document& doc) {

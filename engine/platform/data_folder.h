@@ -30,6 +30,11 @@ bool EnsureFolder(const std::filesystem::path& folder);
 // (and logs) on failure, leaving any previous file untouched and no
 // temporary file behind.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The same for a file that must not exist yet: the name is taken only if
+// it is free at the moment the complete file is put in place (no earlier
+// file is ever replaced, not even by a writer racing for the same name).
+enum class NewFile { Written, Taken, Failed };
+NewFile WriteNewFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // The same for an XML document: UTF-8 without a byte-order mark, indented
 // by two spaces. Creates the parent folder when missing.
 bool WriteXmlAtomically(const std::filesystem::path& path, const pugi::xml_document& doc);

@@ -45,10 +45,14 @@ const Material* MaterialOf(Renderer& r) {
   return (r.hasInstanceMaterial() ? r.material() : r.sharedMaterial()).get();
 }
 
-// A stage camera: the enabled one of lowest depth that draws to the screen.
+// How world pieces are projected: through a camera, or (no stage camera
+// rendering) as a default camera at the one-to-one distance would.
 struct StageLens {
   Vec3 position{0, 0, -Camera::OneToOneDistance(60)};
   const Camera* camera = nullptr;
+  explicit StageLens(const Camera* c = nullptr) : camera(c) {
+    if (camera) position = camera->position();
+  }
   float PixelsPerUnit(float z) const {
     if (camera) return camera->PixelsPerUnitAt(z - position.z);
     const float d = z - position.z;
@@ -56,23 +60,65 @@ struct StageLens {
   }
 };
 
-StageLens FindLens(Runtime& runtime) {
-  StageLens lens;
+// The cameras that canvases draw their own world pieces with.
+std::vector<const Camera*> CanvasCameras(Runtime& runtime) {
+  std::vector<const Camera*> out;
+  for (GameObject* root : runtime.Roots())
+    for (Canvas* canvas : root->GetComponentsInChildren<Canvas>(true))
+      if (const Camera* c = canvas->worldCamera.get()) out.push_back(c);
+  return out;
+}
+
+// The stage camera: the enabled one of lowest depth that draws to the
+// screen and is no canvas's world camera.
+const Camera* FindStageCamera(Runtime& runtime) {
+  const std::vector<const Camera*> canvasCameras = CanvasCameras(runtime);
+  const Camera* best = nullptr;
   for (GameObject* root : runtime.Roots())
     for (Camera* c : root->GetComponentsInChildren<Camera>()) {
       if (!c->isRendering() || c->targetTexture) continue;
-      if (!lens.camera || c->depth < lens.camera->depth) lens.camera = c;
+      if (std::find(canvasCameras.begin(), canvasCameras.end(), c) != canvasCameras.end()) continue;
+      if (!best || c->depth < best->depth) best = c;
     }
-  if (lens.camera) lens.position = lens.camera->position();
-  return lens;
+  return best;
+}
+
+bool OutOfFrame(const DrawItem& item);
+
+// Projects a world piece onto the canvas; false when it is out of frame or
+// behind the camera.
+bool Project(StagePiece& piece, const StageLens& lens) {
+  const float ppu = lens.PixelsPerUnit(piece.position.z);
+  if (ppu <= 0) return false;
+  piece.item.centre = {(piece.position.x - lens.position.x) * ppu,
+                       (piece.position.y - lens.position.y) * ppu};
+  piece.item.size = {piece.localSize.x * ppu, piece.localSize.y * ppu};
+  return !OutOfFrame(piece.item);
 }
 
 class Walker {
  public:
   Walker(std::vector<DrawItem>& ui, std::vector<StagePiece>& stage) : ui_(ui), stage_(stage) {}
 
+  int culled() const { return culled_; }
+
   void Visit(GameObject& o, const Place& parent) {
     if (!o.activeSelf() || o.IsDestroyRequested()) return;
+    // A canvas with a world camera draws the world pieces below it itself.
+    const Camera* outerCamera = ownCamera_;
+    bool outerOwn = ownPieces_;
+    if (const auto* canvas = o.GetComponent<Canvas>(); canvas && canvas->worldCamera) {
+      ownPieces_ = true;
+      const Camera* c = canvas->worldCamera.get();
+      ownCamera_ = c->isRendering() ? c : nullptr;
+    }
+    VisitInside(o, parent);
+    ownCamera_ = outerCamera;
+    ownPieces_ = outerOwn;
+  }
+
+ private:
+  void VisitInside(GameObject& o, const Place& parent) {
     const Transform& t = o.transform();
     Place p;
     p.position = parent.position + t.localPosition.Scaled(parent.scale);
@@ -98,7 +144,6 @@ class Walker {
     for (int i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), p);
   }
 
- private:
   // The rectangle of an interface object on the canvas.
   static void Frame(DrawItem& item, const GameObject& o, const Place& p) {
     const Transform& t = o.transform();
@@ -177,11 +222,21 @@ class Walker {
     piece.position = {p.position.x + (0.5f - t.pivot.x) * local.x * p.scale.x,
                       p.position.y + (0.5f - t.pivot.y) * local.y * p.scale.y, p.position.z};
     piece.order = r.sortingOrder;
-    stage_.push_back(std::move(piece));
+    if (!ownPieces_) {
+      stage_.push_back(std::move(piece));
+    } else if (ownCamera_) {
+      if (Project(piece, StageLens(ownCamera_)))
+        ui_.push_back(std::move(piece.item));
+      else
+        ++culled_;
+    }
   }
 
   std::vector<DrawItem>& ui_;
   std::vector<StagePiece>& stage_;
+  const Camera* ownCamera_ = nullptr;
+  bool ownPieces_ = false;
+  int culled_ = 0;
 };
 
 bool OutOfFrame(const DrawItem& item) {
@@ -209,7 +264,11 @@ DrawList BuildDrawList(Runtime& runtime) {
   return list;
 }
 
-void BuildDrawList(Runtime& runtime, DrawList& out) {
+namespace {
+
+enum class Scope { Screen, StageCamera, CanvasCamera };
+
+void Build(Runtime& runtime, DrawList& out, Scope scope, const Camera* camera) {
   out.items.clear();
   out.culled = 0;
   struct RootItems {
@@ -220,8 +279,19 @@ void BuildDrawList(Runtime& runtime, DrawList& out) {
   std::vector<StagePiece> stage;
   for (GameObject* root : runtime.Roots()) {
     if (!root->activeSelf()) continue;
+    const auto* canvas = root->GetComponent<Canvas>();
+    if (scope == Scope::CanvasCamera && (!canvas || canvas->worldCamera.get() != camera)) continue;
     RootItems r{CanvasOrder(*root), {}};
-    Walker(r.items, stage).Visit(*root, Place{});
+    if (scope == Scope::StageCamera && r.order >= 0) {
+      // Only the world pieces of the stage and the canvases behind it.
+      std::vector<DrawItem> ignored;
+      Walker walker(ignored, stage);
+      walker.Visit(*root, Place{});
+      continue;
+    }
+    Walker walker(r.items, stage);
+    walker.Visit(*root, Place{});
+    out.culled += walker.culled();
     if (!r.items.empty()) roots.push_back(std::move(r));
   }
   std::stable_sort(roots.begin(), roots.end(),
@@ -234,25 +304,30 @@ void BuildDrawList(Runtime& runtime, DrawList& out) {
   };
   appendRoots(true);
 
-  const StageLens lens = FindLens(runtime);
-  std::stable_sort(stage.begin(), stage.end(),
-                   [](const StagePiece& a, const StagePiece& b) { return a.order < b.order; });
-  for (StagePiece& piece : stage) {
-    const float ppu = lens.PixelsPerUnit(piece.position.z);
-    if (ppu <= 0) {
-      ++out.culled;
-      continue;
+  if (scope != Scope::CanvasCamera) {
+    const StageLens lens(scope == Scope::StageCamera ? camera : FindStageCamera(runtime));
+    std::stable_sort(stage.begin(), stage.end(),
+                     [](const StagePiece& a, const StagePiece& b) { return a.order < b.order; });
+    for (StagePiece& piece : stage) {
+      if (!Project(piece, lens)) {
+        ++out.culled;
+        continue;
+      }
+      out.items.push_back(std::move(piece.item));
     }
-    piece.item.centre = {(piece.position.x - lens.position.x) * ppu,
-                         (piece.position.y - lens.position.y) * ppu};
-    piece.item.size = {piece.localSize.x * ppu, piece.localSize.y * ppu};
-    if (OutOfFrame(piece.item)) {
-      ++out.culled;
-      continue;
-    }
-    out.items.push_back(std::move(piece.item));
   }
   appendRoots(false);
+}
+
+}  // namespace
+
+void BuildDrawList(Runtime& runtime, DrawList& out) { Build(runtime, out, Scope::Screen, nullptr); }
+
+void BuildCameraDrawList(Runtime& runtime, const Camera& camera, DrawList& out) {
+  const std::vector<const Camera*> canvasCameras = CanvasCameras(runtime);
+  const bool ofCanvas =
+      std::find(canvasCameras.begin(), canvasCameras.end(), &camera) != canvasCameras.end();
+  Build(runtime, out, ofCanvas ? Scope::CanvasCamera : Scope::StageCamera, &camera);
 }
 
 Button* ButtonAt(const DrawList& list, Vec2 point) {

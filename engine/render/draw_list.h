@@ -6,7 +6,8 @@
 //   2. the stage: every visible sprite renderer and skinned sprite mesh,
 //      projected through the stage camera (engine/media/camera.h), culled
 //      when outside the canvas, in sortingOrder (ties in tree order);
-//   3. the other canvases and plain roots.
+//   3. the other canvases and plain roots (a canvas with a world camera
+//      draws its own world pieces among them, engine/ui/canvas.h).
 //
 // Within an interface tree an object draws before its children, children in
 // order. An interface element is drawn when its graphic IsVisible, its
@@ -25,6 +26,7 @@
 namespace engine {
 
 class Button;
+class Camera;
 class GameObject;
 class Selectable;
 class ParticleSystem;
@@ -69,6 +71,11 @@ struct DrawList {
 // The visible tree of `runtime`'s active screen.
 DrawList BuildDrawList(Runtime& runtime);
 void BuildDrawList(Runtime& runtime, DrawList& out);  // reuses out's storage
+// What `camera` alone sees, whether or not it renders now: a canvas's world
+// camera its canvas's tree; any other camera, as the stage camera, the
+// canvases behind the stage and the stage's world pieces through it (no
+// interface over them).
+void BuildCameraDrawList(Runtime& runtime, const Camera& camera, DrawList& out);
 
 // The button a tap at `canvasPoint` reaches: the topmost interface element
 // under it that takes taps decides, and its object's (or nearest

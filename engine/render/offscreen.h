@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/media/png_file.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/png_file.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -44,6 +44,9 @@ class Offscreen {
 
   // The drawn picture as RGBA.
   RgbaImage Pixels() const;
+  // What draws into the surface (null when !ok()), for pictures drawn
+  // without a canvas (OffscreenFrameRenderer::RenderSprite).
+  Painter* painter() const { return painter_.get(); }
   bool SavePng(const std::filesystem::path& path, std::string& why) const;
 
  private:

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/png_file.h"
 #include "engine/platform/sqlite_preferences.h"
-#include "engine/render/png_file.h"
 #include "tests/apps/run_velmora.h"
 #include "tests/support/test_runtime.h"
 

@@ -54,6 +54,18 @@ TEST(AtomicWrite, ALinkOrLeftoverWhereTheOldTemporaryNameWasIsNeverWrittenThroug
   EXPECT_EQ(ReadAll(dir.path() / "Clothes.xml"), "outfit");
 }
 
+TEST(AtomicWrite, ANewFileNeverTakesANameThatIsAlreadyThere) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "capture.png";
+  EXPECT_EQ(engine::WriteNewFileAtomically(file, "first"), engine::NewFile::Written);
+  EXPECT_EQ(engine::WriteNewFileAtomically(file, "second"), engine::NewFile::Taken);
+  EXPECT_EQ(ReadAll(file), "first");
+  // Not even a dangling link at the name is written through or replaced.
+  fs::create_symlink(dir.path() / "elsewhere.png", dir.path() / "linked.png");
+  EXPECT_EQ(engine::WriteNewFileAtomically(dir.path() / "linked.png", "x"), engine::NewFile::Taken);
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"capture.png", "linked.png"}));
+}
+
 TEST(AtomicWrite, AFailedReplaceKeepsTheOldFileAndRemovesTheTemporary) {
   TempFolder dir;
   fs::create_directories(dir.path() / "BlogState.xml" / "inside");  // a folder cannot be replaced

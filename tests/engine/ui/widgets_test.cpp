@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -167,6 +168,32 @@ TEST(HorizontalLayoutGroup, PlacesActiveChildrenFromTheLeftEdge) {
   EXPECT_EQ(a->transform().anchoredPosition(), (Vec2{-430, 0}));
   EXPECT_EQ(b->transform().anchoredPosition(), (Vec2{-370, 33}));
   EXPECT_FLOAT_EQ(layout->preferredWidth(), 20 + 100 + 10 + 200);
+}
+
+TEST(VerticalLayoutGroup, StacksActiveChildrenFromTheTopAndFitsItsHeight) {
+  testing_support::TestRuntime rt;
+  GameObject* column = rt->CreateObject("Column");
+  column->transform().size = {600, 50};
+  column->transform().pivot = {0, 1};  // a scroll view's content: top-left pivot
+  auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing = 10;
+  layout->padding.top = 20;
+  layout->padding.bottom = 5;
+  layout->fitHeight = true;
+  GameObject* a = column->AddChild("A");
+  GameObject* hidden = column->AddChild("Hidden");
+  GameObject* b = column->AddChild("B");
+  a->transform().size = {300, 100};
+  a->transform().SetAnchoredPosition({150, 0});  // each keeps its own x
+  hidden->transform().size = {300, 999};
+  hidden->SetActive(false);
+  b->transform().size = {200, 40};
+  b->transform().SetAnchoredPosition({400, 0});
+
+  rt.Frames(1);
+  EXPECT_EQ(a->transform().anchoredPosition(), (Vec2{150, -70}));
+  EXPECT_EQ(b->transform().anchoredPosition(), (Vec2{400, -150}));
+  EXPECT_FLOAT_EQ(column->transform().size.y, 20 + 100 + 10 + 40 + 5);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// PNG files through libpng: 8-bit RGBA, rows top to bottom.
+// PNG pictures through libpng: 8-bit RGB or RGBA, rows top to bottom.
+// Encoding happens in memory; files are written through the one atomic
+// write path (WriteFileAtomically), so a picture on disk is always whole.
 
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+class Texture;
 
 struct RgbaImage {
   int width = 0;
@@ -18,6 +22,10 @@ struct RgbaImage {
   }
 };
 
+// The PNG file of `picture` (3 or 4 channels) in `bytes`; false with the
+// reason when the picture is empty or cannot be encoded.
+bool EncodePng(const Texture& picture, std::string& bytes, std::string& why);
+bool EncodePng(const RgbaImage& image, std::string& bytes, std::string& why);
 // Writes `image` to `path` atomically (WriteFileAtomically); false with the
 // reason when it cannot.
 bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::string& why);
