@@ -66,16 +66,14 @@ TexturePtr ScaleBilinear(const Texture& source, int w, int h) {
   const float scaleX = static_cast<float>(source.width) / static_cast<float>(w);
   const float scaleY = static_cast<float>(source.height) / static_cast<float>(h);
   for (int y = 0; y < h; ++y) {
-    const float sy =
-        std::clamp((static_cast<float>(y) + 0.5f) * scaleY - 0.5f, 0.0f,
-                   static_cast<float>(source.height - 1));
+    const float sy = std::clamp((static_cast<float>(y) + 0.5f) * scaleY - 0.5f, 0.0f,
+                                static_cast<float>(source.height - 1));
     const int y0 = static_cast<int>(sy);
     const int y1 = std::min(y0 + 1, source.height - 1);
     const float fy = sy - static_cast<float>(y0);
     for (int x = 0; x < w; ++x) {
-      const float sx =
-          std::clamp((static_cast<float>(x) + 0.5f) * scaleX - 0.5f, 0.0f,
-                     static_cast<float>(source.width - 1));
+      const float sx = std::clamp((static_cast<float>(x) + 0.5f) * scaleX - 0.5f, 0.0f,
+                                  static_cast<float>(source.width - 1));
       const int x0 = static_cast<int>(sx);
       const int x1 = std::min(x0 + 1, source.width - 1);
       const float fx = sx - static_cast<float>(x0);

@@ -78,8 +78,7 @@ bool OffscreenFrameRenderer::RenderSprite(Runtime&, const Sprite& sprite, int wi
       return false;
     }
   }
-  const auto* picture =
-      painter.pictures().Get(sprite.picture, static_cast<float>(width) / unitsW);
+  const auto* picture = painter.pictures().Get(sprite.picture, static_cast<float>(width) / unitsW);
   if (!picture || !picture->texture) {
     why = sprite.picture + " cannot be read";
     return false;

@@ -1,12 +1,13 @@
 // Pictures in memory: a rectangle copied out, a quarter turn and bilinear
 // scaling, with the rows running top to bottom.
 
+#include "engine/media/texture_ops.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/media/png_file.h"
-#include "engine/media/texture_ops.h"
 #include "tests/support/test_runtime.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The video player on a clip of pictures: frames at the frame rate into the
 // target texture, one end signal, looping, and a clip that cannot play.
 
+#include "engine/media/video_player.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/media/video_player.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -21,8 +22,9 @@ class VideoPlayerTest : public ::testing::Test {
       index += "<sprite name=\"f" + std::to_string(i) + "\" svg=\"art/f" + std::to_string(i) +
                ".svg\"/>";
     }
-    index += "</sheet><sheet name=\"Broken\"><sprite name=\"f0\" svg=\"art/f0.svg\"/>"
-             "<sprite name=\"gone\" svg=\"art/gone.svg\"/></sheet></pictureIndex>";
+    index +=
+        "</sheet><sheet name=\"Broken\"><sprite name=\"f0\" svg=\"art/f0.svg\"/>"
+        "<sprite name=\"gone\" svg=\"art/gone.svg\"/></sheet></pictureIndex>";
     content.Write("Videos/PictureIndex.xml", index);
     player = rt->CreateObject("Video")->AddComponent<engine::VideoPlayer>();
     player->url = "Videos/Clip";

@@ -39,9 +39,8 @@ Rgb At(const engine::Texture& t, int x, int y) {
 class FrameRendererTest : public ::testing::Test {
  protected:
   FrameRendererTest() : rt(content.path()) {
-    content.Write("white.svg",
-                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
-                  R"(<rect width="10" height="10" fill="#ffffff"/></svg>)");
+    content.Write("white.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                               R"(<rect width="10" height="10" fill="#ffffff"/></svg>)");
     content.Write("halves.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)"
                   R"(<rect x="0" y="0" width="100" height="100" fill="#ff0000"/>)"
@@ -113,9 +112,9 @@ class FrameRendererTest : public ::testing::Test {
 // of a 54 x 96 one (20x - 540, 960 - 20y).
 TEST_F(FrameRendererTest, ACanvasDrawsItsWorldPiecesThroughItsCameraInTreeOrder) {
   engine::Texture shot = Screen();
-  EXPECT_EQ(At(shot, 24, 106), (Rgb{255, 0, 0}));     // the stage piece's lower half
-  EXPECT_EQ(At(shot, 24, 86), (Rgb{0, 0, 255}));      // the cover hides its upper half
-  EXPECT_EQ(At(shot, 70, 60), (Rgb{0, 255, 0}));      // the overlay's piece over its cover
+  EXPECT_EQ(At(shot, 24, 106), (Rgb{255, 0, 0}));      // the stage piece's lower half
+  EXPECT_EQ(At(shot, 24, 86), (Rgb{0, 0, 255}));       // the cover hides its upper half
+  EXPECT_EQ(At(shot, 70, 60), (Rgb{0, 255, 0}));       // the overlay's piece over its cover
   EXPECT_EQ(At(shot, 54, 76), (Rgb{255, 255, 255}));   // the box after it, over the piece
   EXPECT_EQ(At(shot, 90, 150), (Rgb{128, 128, 128}));  // the back canvas elsewhere
 
@@ -165,8 +164,8 @@ TEST_F(FrameRendererTest, ASpriteIsReadBackAtTheSizeAskedAndMissingPicturesAreRe
   EXPECT_EQ(At(out, 5, 10), (Rgb{255, 0, 0}));
   EXPECT_EQ(At(out, 35, 10), (Rgb{0, 0, 255}));
 
-  EXPECT_FALSE(rt->frameRenderer()->RenderSprite(rt.rt(), *engine::Sprite::Placeholder("Gone"),
-                                                 40, 20, out, why));
+  EXPECT_FALSE(rt->frameRenderer()->RenderSprite(rt.rt(), *engine::Sprite::Placeholder("Gone"), 40,
+                                                 20, out, why));
   EXPECT_NE(why.find("Gone"), std::string::npos);
 
   // A camera without a renderer or without a target says so and draws nothing.
