@@ -103,13 +103,6 @@ const Color kMarkColor{0.85f, 0.3f, 0.5f, 0.45f};
 const Color kItemColor{1, 1, 1, 0.95f};
 const Color kPartColor{0.9f, 0.84f, 0.86f, 1};
 
-// A picture of the interface art ("Velmora/UI"), or none: an element
-// without art is drawn as its plain colour.
-engine::SpritePtr UiPicture(const std::string& name) {
-  return engine::LoadSprite(engine::Runtime::Current().resources(),
-                            GlobalVariables::projectName + "/UI/" + name);
-}
-
 // The picture a piece of the heroine's rig is drawn with (null when it has none).
 engine::SpritePtr PieceSprite(const GameObject* piece) {
   auto* mesh = piece ? piece->GetComponent<engine::SkinnedSpriteMesh>() : nullptr;
@@ -127,7 +120,7 @@ class OpenWhenShown : public engine::Component {
 // while it is open.
 GameObject* PopUp(GameObject* parent, std::string name, Vec2 at, Vec2 size) {
   engine::Image* panel = Picture(parent, std::move(name), at, size);
-  panel->sprite = UiPicture("Panel_PopUp");
+  panel->sprite = screens::InterfaceSprite("Panel_PopUp");
   GameObject* o = panel->gameObject();
   screens::AddPanelAnimator(
       o, screens::PanelController(0.2f, 0.15f, {}, {}, engine::OpenCloseLook::Pop()));
@@ -330,7 +323,7 @@ GameObject* BuildItem(GameObject* parent, const std::string& name, const ItemLoo
   if (look.lockable) {
     engine::Image* lock = Picture(o, "Locker", {look.size.x / 2 - 30, look.size.y / 2 - 30},
                                   {54, 54}, Color{0.2f, 0.2f, 0.25f, 1});
-    lock->sprite = UiPicture("Icon_Lock");
+    lock->sprite = screens::InterfaceSprite("Icon_Lock");
     lock->raycastTarget = false;
     lock->gameObject()->AddComponent<engine::Animator>(LockerController());
     lock->gameObject()->AddComponent<LockerDisabler>()->parentScript = item;
@@ -338,7 +331,7 @@ GameObject* BuildItem(GameObject* parent, const std::string& name, const ItemLoo
   }
   if (!look.label.empty()) {
     engine::Text* caption =
-        Label(o, "Label", {0, -look.size.y / 2 + 22}, {look.size.x, 40}, look.label, 26);
+        Label(o, "Label", {0, -look.size.y / 2 + 22}, {look.size.x, 40}, look.label, 21);
     caption->alignment = engine::TextAnchor::MiddleCenter;
   }
   if (look.extra) look.extra(o);
@@ -379,7 +372,9 @@ engine::Button* CategoryButton(GameObject* menu, const std::string& name, const 
   auto* category = o->AddComponent<EditorButton>();
   category->buttonBackground = background;
   category->buttonDetail = detail;
-  category->selectedBackgroundSprite = UiPicture("Button_160x110");
+  // Selected: the button picture; unselected: plain.
+  category->selectedBackgroundSprite = screens::InterfaceSprite(screens::ButtonShape({150, 84}));
+  background->sprite = nullptr;
   category->unselectedDetailSprite = kUnselectedColor;
   category->selectedDetailSprite = kSelectedColor;
   category->myScroll = list;
@@ -496,7 +491,7 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   GameObject* shopPanel = PopUp(panel, "Shop", {0, 200}, {800, 600});
   engine::Button* coins = MakeButton(header, "Coins", {400, 20}, {220, 90}, "", nullptr, {});
   engine::Image* coinIcon = Picture(coins->gameObject(), "Icon", {-65, 0}, {64, 64});
-  coinIcon->sprite = UiPicture("Icon_Coins");
+  coinIcon->sprite = screens::InterfaceSprite("Icon_Coins");
   coinIcon->raycastTarget = false;
   engine::Text* coinsLabel = Label(coins->gameObject(), "Text", {30, 0}, {140, 80}, "0", 40);
   coinsLabel->alignment = engine::TextAnchor::MiddleCenter;
@@ -727,7 +722,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   tabs->odeca = right->GetChild(2)->GetComponent<engine::Image>();
   tabs->aksesoari = right->GetChild(3)->GetComponent<engine::Image>();
   // Selected tabs take the button picture; the others are plain.
-  tabs->selected1 = tabs->selected2 = tabs->selected3 = UiPicture("Button_160x110");
+  tabs->selected1 = tabs->selected2 = tabs->selected3 =
+      screens::InterfaceSprite(screens::ButtonShape({180, 120}));
   tabs->basicSubcat = basic;
   tabs->sminkaSubcat = makeup;
   tabs->odecaSubcat = clothesMenu;
@@ -859,7 +855,7 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   GameObject* unlock = PopUp(panel, "UnlockPanel", {0, 150}, {820, 620});
   GameObject* price = Rect(unlock, "Price", {0, 110}, {400, 100});
   Picture(price, "Coin", {-90, 0}, {80, 80}, Color{0.95f, 0.75f, 0.2f, 1})->sprite =
-      UiPicture("Icon_Coins");
+      screens::InterfaceSprite("Icon_Coins");
   engine::Text* cost = Label(price, "CostText", {50, 0}, {180, 90}, "", 52);
   cost->alignment = engine::TextAnchor::MiddleLeft;
   engine::Text* unlockText = Label(unlock, "UnlockText", {0, 230}, {760, 90}, "", 46);
