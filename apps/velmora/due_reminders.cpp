@@ -13,7 +13,7 @@ std::vector<std::string> DueReminders::Take(engine::Runtime& runtime, double rea
   auto* activity = dynamic_cast<DesktopActivity*>(runtime.nativeActivity());
   if (!activity) return out;
   for (const NotificationStore::Entry& due : activity->notifications().Due(activity->clock())) {
-    engine::Log("Reminder shown: " + due.text);
+    engine::Log("Reminders: shown: " + due.text);
     out.push_back(due.text);
     activity->notifications().Cancel(due.id);
   }

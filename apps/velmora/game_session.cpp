@@ -66,7 +66,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
   engine::SetStderrVerbose(options.verbose);
   session->log_ = std::make_unique<engine::FileLogSink>((folder / "velmora.log").string());
   engine::AddLogSink(session->log_.get());
-  engine::Log("velmora " + options.command + " starts (process " + std::to_string(::getpid()) +
+  engine::Log("velmora: " + options.command + " starts (process " + std::to_string(::getpid()) +
               ", data folder " + folder.string() + ", content " + ContentRoot(options).string() +
               ")");
   if (session->lock_.held())
@@ -94,7 +94,7 @@ GameSession::~GameSession() {
   // The runtime's teardown may still log; the lock goes last.
   runtime_.reset();
   if (log_) {
-    engine::Log("velmora ends");
+    engine::Log("velmora: ends");
     engine::RemoveLogSink(log_.get());
   }
 }

@@ -46,7 +46,7 @@ int QuitStatus(int signal) { return 128 + signal; }
 void ClearQuitSignalForTests() { g_signal.store(0); }
 
 void PauseAndQuit(engine::Runtime& runtime) {
-  engine::Log("The game pauses and quits");
+  engine::Log("velmora: the game pauses and quits");
   runtime.SetPaused(true);
   runtime.Quit();
 }

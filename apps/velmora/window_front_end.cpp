@@ -288,10 +288,10 @@ class Window {
     const auto path = runtime_.dataFolder() / ScreenshotName();
     std::string why;
     if (shot.SavePng(path, why)) {
-      engine::Log("Screenshot saved: " + path.string());
+      engine::Log("Window: screenshot saved: " + path.string());
       toasts_.push_back("Screenshot saved: " + path.filename().string());
     } else {
-      engine::LogWarning("Screenshot not saved: " + why);
+      engine::LogWarning("Window: screenshot not saved: " + why);
     }
   }
 

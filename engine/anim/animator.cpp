@@ -127,14 +127,14 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type,
       const auto& p = controller_->parameters[i];
       if (p.name != name) continue;
       if (p.type == type) return static_cast<int>(i);
-      LogWarning(std::string("Animator.") + action + ": parameter '" + std::string(name) +
-                 "' is a " + TypeName(p.type) + ", not a " + TypeName(type) + " (" +
+      LogWarning(std::string("Animator: ") + action + " of parameter '" + std::string(name) +
+                 "', which is a " + TypeName(p.type) + ", not a " + TypeName(type) + " (" +
                  gameObjectName() + ")");
       return -1;
     }
   }
-  LogWarning(std::string("Animator.") + action + ": parameter '" + std::string(name) +
-             "' does not exist (" + gameObjectName() + ")");
+  LogWarning(std::string("Animator: ") + action + " of parameter '" + std::string(name) +
+             "', which does not exist (" + gameObjectName() + ")");
   return -1;
 }
 
@@ -196,8 +196,8 @@ std::string Animator::GetLayerName(int layer) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
   if (layer < 0 || layer >= layerCount()) {
-    LogWarning("Animator.SetLayerWeight: no layer " + std::to_string(layer) + " (" +
-               gameObjectName() + ")");
+    LogWarning("Animator: no layer " + std::to_string(layer) + " to weigh (" + gameObjectName() +
+               ")");
     return;
   }
   layers_[static_cast<size_t>(layer)].weight = weight;
@@ -212,7 +212,7 @@ float Animator::GetLayerWeight(int layer) const {
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   if (!controller_) {
-    LogWarning("Animator.Play: no controller (" + gameObjectName() + ")");
+    LogWarning("Animator: no controller to play a state (" + gameObjectName() + ")");
     return;
   }
   for (int i = 0; i < layerCount(); ++i) {
@@ -223,7 +223,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     Enter(static_cast<size_t>(i), s, normalizedTime * l.states[static_cast<size_t>(s)].length);
     return;
   }
-  LogWarning("Animator.Play: no state '" + std::string(state) + "'" +
+  LogWarning("Animator: no state '" + std::string(state) + "'" +
              (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()) + " (" +
              gameObjectName() + ")");
 }
@@ -428,7 +428,8 @@ void Animator::FireEvents(const AnimatorState& state, float from, float to, bool
   }
   for (const AnimationEvent* e : due) {
     if (!gameObject()->SendMessage(e->method, e->arg))
-      LogWarning("AnimationEvent '" + e->method + "' has no receiver on " + gameObjectName());
+      LogWarning("Animator: the animation event '" + e->method + "' has no receiver on " +
+                 gameObjectName());
   }
 }
 

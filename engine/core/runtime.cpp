@@ -87,7 +87,7 @@ Instant Runtime::Now() const { return wallClock_->Now(); }
 bool Runtime::OpenURL(std::string_view url) {
   std::string why;
   if (!IsAcceptedLink(url, &why)) {
-    LogWarning("OpenURL refused (" + why + "): " + std::string(url));
+    LogWarning("Runtime: a link is refused (" + why + "): " + std::string(url));
     return false;
   }
   return links_->Open(std::string(url));
@@ -202,11 +202,11 @@ void Runtime::DeliverPosted() {
   for (auto& p : batch) {
     GameObject* target = Find(p.object, true);
     if (!target) {
-      LogWarning("Message " + p.method + " for a missing object: " + p.object);
+      LogWarning("Runtime: message " + p.method + " for a missing object: " + p.object);
       continue;
     }
     if (!target->SendMessage(p.method, p.arg))
-      LogWarning("No receiver for message " + p.method + " on " + p.object);
+      LogWarning("Runtime: no receiver for message " + p.method + " on " + p.object);
   }
 }
 
@@ -251,7 +251,7 @@ GameObject* Runtime::Find(std::string_view path, bool includeInactive) const {
 
 void Runtime::MakePersistent(GameObject* o) {
   if (o->parent_) {
-    LogWarning("DontDestroyOnLoad only works on root objects: " + o->Path());
+    LogWarning("Runtime: DontDestroyOnLoad only works on root objects: " + o->Path());
     return;
   }
   if (o->persistent_) return;
@@ -410,7 +410,7 @@ void Runtime::SetPaused(bool paused) {
 void Runtime::StartRoutine(Component* owner, std::string name, Routine routine) {
   if (!routine.valid()) return;
   if (!owner->owner_->activeInHierarchy()) {
-    LogWarning("Routine " + (name.empty() ? std::string("(unnamed)") : name) +
+    LogWarning("Runtime: routine " + (name.empty() ? std::string("(unnamed)") : name) +
                " could not start: object is inactive: " + owner->owner_->Path());
     return;
   }
@@ -482,7 +482,7 @@ void Runtime::ResumeSlot(RoutineSlot& slot) {
     Routine::Handle h = chain.back();
     h.resume();
     if (h.promise().error) {
-      LogError("Routine " + slot.name + " of " + slot.owner->owner_->Path() +
+      LogError("Runtime: routine " + slot.name + " of " + slot.owner->owner_->Path() +
                " ended with an exception");
       slot.stopped = true;
       break;
@@ -551,8 +551,7 @@ void Runtime::RunDueInvokes() {
     else
       inv.due += std::max(inv.rate, 1e-6);
     if (!c->ReceiveMessage(method, {}))
-      LogWarning("Trying to Invoke method: " + method + " couldn't be called on " +
-                 c->owner_->Path());
+      LogWarning("Runtime: no method " + method + " for a delayed call on " + c->owner_->Path());
   }
   std::erase_if(invokes_, [](const InvokeSlot& inv) { return inv.cancelled; });
 }
@@ -576,7 +575,7 @@ bool Runtime::HasScreen(std::string_view name) const {
 
 void Runtime::LoadScreen(std::string_view name) {
   if (!HasScreen(name)) {
-    LogError("Screen '" + std::string(name) + "' is not registered");
+    LogError("Runtime: screen '" + std::string(name) + "' is not registered");
     return;
   }
   requestedScreen_ = std::string(name);
@@ -589,14 +588,14 @@ void Runtime::LoadScreen(int buildIndex) {
       return;
     }
   }
-  LogError("No screen with build index " + std::to_string(buildIndex));
+  LogError("Runtime: no screen with build index " + std::to_string(buildIndex));
 }
 
 std::shared_ptr<AsyncScreenLoad> Runtime::LoadScreenAsync(std::string_view name) {
   auto load = std::make_shared<AsyncScreenLoad>();
   load->screen = std::string(name);
   if (!HasScreen(name)) {
-    LogError("Screen '" + std::string(name) + "' is not registered");
+    LogError("Runtime: screen '" + std::string(name) + "' is not registered");
     load->isDone = true;
     return load;
   }
@@ -606,7 +605,7 @@ std::shared_ptr<AsyncScreenLoad> Runtime::LoadScreenAsync(std::string_view name)
 
 std::shared_ptr<AsyncScreenLoad> Runtime::LoadScreenAsync(int buildIndex) {
   const std::string name = ScreenName(buildIndex);
-  if (name.empty()) LogError("No screen with build index " + std::to_string(buildIndex));
+  if (name.empty()) LogError("Runtime: no screen with build index " + std::to_string(buildIndex));
   return LoadScreenAsync(name);
 }
 
@@ -618,7 +617,7 @@ std::string Runtime::ScreenName(int buildIndex) const {
 
 void Runtime::LoadScreenNow(std::string_view name) {
   if (!HasScreen(name)) {
-    LogError("Screen '" + std::string(name) + "' is not registered");
+    LogError("Runtime: screen '" + std::string(name) + "' is not registered");
     return;
   }
   DoScreenLoad(std::string(name));

@@ -71,7 +71,7 @@ AudioClipPtr ReadAudioClip(const Resources& resources, std::string_view path) {
   if (ext == ".wav") {
     if (auto bytes = resources.LoadBytes(resourcePath, {})) clip->length = WaveLength(*bytes);
     if (clip->length == 0)
-      LogWarning("Audio clip " + resourcePath + ": the WAVE header was not understood");
+      LogWarning("AudioClip: the WAVE header of " + resourcePath + " was not understood");
   }
   return clip;
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 void AudioSource::Play() {
   if (!isActiveAndEnabled()) {
-    LogWarning("Can not play a disabled audio source: " + gameObject()->Path());
+    LogWarning("AudioSource: a disabled source does not play: " + gameObject()->Path());
     return;
   }
   Begin();

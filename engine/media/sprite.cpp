@@ -80,7 +80,7 @@ SpritePtr ReadSprite(const Resources& resources, pugi::xml_node node, const std:
   auto s = std::make_shared<Sprite>();
   s->name = node.attribute("name").as_string();
   if (s->name.empty()) {
-    LogError("Sprite sheet " + std::string(source) + " has a sprite without a name");
+    LogError("Sprites: sheet " + std::string(source) + " has a sprite without a name");
     return nullptr;
   }
   std::optional<Rect> whole;
@@ -109,7 +109,7 @@ std::vector<SpritePtr> ReadSheet(const Resources& resources, const std::filesyst
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_file(file.c_str());
   if (!parsed) {
-    LogError("Sprite sheet " + std::string(path) + " is not valid XML: " + parsed.description());
+    LogError("Sprites: sheet " + std::string(path) + " is not valid XML: " + parsed.description());
     return out;
   }
   const pugi::xml_node root = doc.document_element();
@@ -134,7 +134,7 @@ std::vector<SpritePtr> ReadFromIndex(const Resources& resources, std::string_vie
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_file(file->c_str());
   if (!parsed) {
-    LogError("Picture index " + indexPath + " is not valid XML: " + parsed.description());
+    LogError("Sprites: picture index " + indexPath + " is not valid XML: " + parsed.description());
     return out;
   }
   const std::string name = NameOf(path);

@@ -70,7 +70,7 @@ bool EnsureFolder(const std::filesystem::path& folder) {
   if (std::filesystem::is_directory(folder, ec)) return true;
   std::filesystem::create_directories(folder, ec);
   if (ec) {
-    LogError("Cannot create the data folder " + folder.string() + ": " + ec.message());
+    LogError("DataFolder: cannot create " + folder.string() + ": " + ec.message());
     return false;
   }
   return true;
@@ -89,12 +89,12 @@ NewFile WriteThroughTemporary(const std::filesystem::path& path, std::string_vie
   name.append(kTemporaryMark).append(kTemporaryRandom, 'X');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
-    LogError("Cannot write " + path.string() + ": " + ErrnoText(errno));
+    LogError("DataFolder: cannot write " + path.string() + ": " + ErrnoText(errno));
     return NewFile::Failed;
   }
   const auto fail = [&](const std::string& what, int error) {
     ::unlink(name.c_str());
-    LogError("Cannot write " + path.string() + ": " + what + ": " + ErrnoText(error));
+    LogError("DataFolder: cannot write " + path.string() + ": " + what + ": " + ErrnoText(error));
     return NewFile::Failed;
   };
   if (!WriteAll(fd, bytes) || !FsyncFd(fd)) {
@@ -115,7 +115,7 @@ NewFile WriteThroughTemporary(const std::filesystem::path& path, std::string_vie
     ::unlink(name.c_str());
   }
   if (!SyncFolder(path.parent_path())) {
-    LogError("Cannot write " + path.string() +
+    LogError("DataFolder: cannot write " + path.string() +
              ": the folder could not be flushed: " + ErrnoText(errno));
     return NewFile::Failed;
   }
@@ -164,7 +164,7 @@ int RemoveWriteTemporaries(const std::filesystem::path& folder) {
   int removed = 0;
   for (const auto& file : leftovers) {
     if (std::filesystem::remove(file, ec)) {
-      Log("Removed " + file.string() + ", left by a write that was cut short");
+      Log("DataFolder: removed " + file.string() + ", left by a write that was cut short");
       ++removed;
     }
   }
@@ -247,7 +247,7 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder, std:
   }
   const std::string content = std::to_string(::getpid()) + " " + std::string(holder) + "\n";
   if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, content))
-    LogWarning("The lock file " + file.string() + " could not name this process");
+    LogWarning("DataFolder: the lock file " + file.string() + " could not name this process");
   lock.fd_ = fd;
   lock.state_ = State::Held;
   return lock;

@@ -53,7 +53,7 @@ bool SystemLinkOpener::Open(const std::string& url) {
   pid_t child = 0;
   const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
-    LogWarning("OpenURL: could not start " + program_ + ": " + std::strerror(error));
+    LogWarning("LinkOpener: could not start " + program_ + ": " + std::strerror(error));
     return false;
   }
   // The opener exits on its own; reap it so it leaves no zombie.

@@ -59,7 +59,7 @@ bool Resources::IsSafePath(std::string_view path) {
 
 bool Resources::CheckPath(std::string_view path) const {
   if (IsSafePath(path)) return true;
-  LogError("Resource path refused, it would leave the content root: \"" + std::string(path) + "\"");
+  LogError("Resources: refused, it would leave the content root: \"" + std::string(path) + "\"");
   return false;
 }
 
@@ -95,7 +95,7 @@ bool Resources::InsideRoot(const std::filesystem::path& file) const {
 
 bool Resources::CheckInside(const std::filesystem::path& file) const {
   if (InsideRoot(file)) return true;
-  LogError("Resource refused, a link leads outside the content root: \"" + file.string() + "\"");
+  LogError("Resources: refused, a link leads outside the content root: \"" + file.string() + "\"");
   return false;
 }
 

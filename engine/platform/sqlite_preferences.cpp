@@ -52,7 +52,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file,
     if (outcome == Outcome::Busy && attempt < attempts) continue;
     if (outcome == Outcome::Busy) {
       state_ = State::Busy;
-      LogError("Preferences store " + file_.string() + " is in use by another program (" +
+      LogError("Preferences: the store " + file_.string() + " is in use by another program (" +
                problem_ + "); it is left as it is and nothing is read or saved");
       return;
     }
@@ -62,7 +62,7 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file,
       continue;
     }
     state_ = State::Unavailable;
-    LogError("Preferences store " + file_.string() + " cannot be opened (" + problem_ +
+    LogError("Preferences: the store " + file_.string() + " cannot be opened (" + problem_ +
              "); it is left as it is and nothing is read or saved");
     return;
   }
@@ -162,7 +162,7 @@ bool SqlitePreferences::SetAside() {
     keptSide += suffix;
     if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, keptSide, ec);
   }
-  LogError("Preferences store " + file_.string() + " is damaged (" + problem_ +
+  LogError("Preferences: the store " + file_.string() + " is damaged (" + problem_ +
            "); it is kept as " + aside->filename().string() + " and a new store is started");
   return true;
 }
@@ -175,7 +175,7 @@ void SqlitePreferences::Close() {
 bool SqlitePreferences::Save() {
   if (state_ != State::Open) {
     saveProblem_ = "the store " + file_.string() + " is not open (" + problem_ + ")";
-    LogError("Preferences could not be saved: " + saveProblem_);
+    LogError("Preferences: could not save: " + saveProblem_);
     return false;
   }
   if (!clearAll_ && dirty_.empty()) {
@@ -217,7 +217,7 @@ bool SqlitePreferences::Save() {
     return true;
   }
   saveProblem_ = file_.string() + ": " + sqlite3_errmsg(db_);
-  LogError("Preferences could not be saved: " + saveProblem_);
+  LogError("Preferences: could not save: " + saveProblem_);
   Exec(db_, "ROLLBACK");
   return false;
 }

@@ -229,7 +229,7 @@ void ActorManager::FireCameraMove(std::string_view move) {
 
 void ActorManager::SetActor(const Line* _line) {
   if (!_line) {
-    engine::LogError("ActorManager::SetActor: no line");
+    engine::LogError("ActorManager: SetActor has no line");
     return;
   }
   SetActor(*_line);
@@ -487,14 +487,15 @@ void ActorManager::ResetLocalPosition(const std::string& actorName) {
   if (control)
     control->ResetLocalPosition();
   else
-    engine::LogWarning("ActorManager::ResetLocalPosition: no character " + actorName + " on stage");
+    engine::LogWarning("ActorManager: no character " + actorName +
+                       " on stage to put back in place");
 }
 
 void ActorManager::MoveActor(const std::string& actorName, float pomeraj) {
   if (engine::GameObject* object = GetActor(actorName))
     object->transform().localPosition.x += pomeraj;
   else
-    engine::LogWarning("ActorManager::MoveActor: no actor " + actorName + " on stage");
+    engine::LogWarning("ActorManager: no actor " + actorName + " on stage to move");
 }
 
 // ---- Per-actor animations -----------------------------------------------------------------
@@ -667,7 +668,7 @@ void ActorManager::ChangeClothes(const std::string& typeClothe, const std::strin
   ActorClothesControl* clothes = control ? control->actorClothesControl.get() : nullptr;
   if (!clothes && me) clothes = me->GetComponent<ActorClothesControl>();
   if (!clothes) {
-    engine::LogWarning("ActorManager::ChangeClothes: the heroine is not on stage");
+    engine::LogWarning("ActorManager: the heroine is not on stage to change clothes");
     return;
   }
   clothes->ChangeClothes(typeClothe);
@@ -688,7 +689,8 @@ void ActorManager::ChangeHairStyle(const std::string& typeHair, const std::strin
   // stage keeps the hair the editor chose.
   GlobalEnum::GetEnumType<enums::HairType>(typeHair);
   if (!GetActor(actorName))
-    engine::LogWarning("ActorManager::ChangeHairStyle: no actor " + actorName + " on stage");
+    engine::LogWarning("ActorManager: no actor " + actorName +
+                       " on stage to change the hair style of");
 }
 
 void ActorManager::SetBowMe(const std::string& active) {
@@ -696,7 +698,7 @@ void ActorManager::SetBowMe(const std::string& active) {
   if (auto* control = me ? me->GetComponent<ActorControl>() : nullptr)
     control->SetMeBowWepon(active);
   else
-    engine::LogWarning("ActorManager::SetBowMe: no Actors/Me/Me on stage");
+    engine::LogWarning("ActorManager: no Actors/Me/Me on stage for the bow");
 }
 
 void ActorManager::SetHelmetHiro(const std::string& active) {
@@ -704,7 +706,7 @@ void ActorManager::SetHelmetHiro(const std::string& active) {
   if (auto* control = hiro ? hiro->GetComponent<ActorControl>() : nullptr)
     control->SetHiroHelmet(active);
   else
-    engine::LogWarning("ActorManager::SetHelmetHiro: no Actors/Hiro/Hiro on stage");
+    engine::LogWarning("ActorManager: no Actors/Hiro/Hiro on stage for the helmet");
 }
 
 // ---- Stage animations ---------------------------------------------------------------------
@@ -718,7 +720,7 @@ void ActorManager::KissAnimation(const std::string& actorKey, const std::string&
 void ActorManager::KissAnimation() {
   engine::GameObject* object = runtime().Find(std::string(kTalkPath) + "/Me_" + actor, true);
   if (!object) {
-    engine::LogWarning("ActorManager::KissAnimation: no Me_" + actor + " on the stage");
+    engine::LogWarning("ActorManager: no Me_" + actor + " on the stage for the kiss");
     return;
   }
   int mode = 0;
@@ -747,7 +749,7 @@ void ActorManager::FlowerAnimation(const std::string& actorKey, const std::strin
 void ActorManager::FlowerAnimation() {
   engine::GameObject* object = runtime().Find(std::string(kTalkPath) + "/Flower_" + actor, true);
   if (!object) {
-    engine::LogWarning("ActorManager::FlowerAnimation: no Flower_" + actor + " on the stage");
+    engine::LogWarning("ActorManager: no Flower_" + actor + " on the stage for the flower");
     return;
   }
   object->SetActive(true);

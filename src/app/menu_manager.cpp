@@ -17,7 +17,7 @@ using engine::kIsOpen;
 
 bool Usable(Animator* animator, const char* operation) {
   if (animator) return true;
-  engine::LogWarning(std::string("MenuManager.") + operation + ": no animator");
+  engine::LogWarning(std::string("MenuManager: ") + operation + " found no animator");
   return false;
 }
 

@@ -58,9 +58,9 @@ void LanguageManager::RefreshTexts() {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
   if (!parsed) {
-    engine::LogError("Language table " + path + " could not be parsed: " + parsed.description() +
-                     " at offset " + std::to_string(parsed.offset) +
-                     "; the texts stay as they were");
+    engine::LogError("LanguageManager: the table " + path +
+                     " could not be parsed: " + parsed.description() + " at offset " +
+                     std::to_string(parsed.offset) + "; the texts stay as they were");
     return;
   }
 

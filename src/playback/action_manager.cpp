@@ -195,8 +195,8 @@ void ActionManager::ShowEditAvatar() {
   if (engine::Button* button = ButtonAt("Canvas", path))
     button->onClick.Invoke();
   else
-    engine::LogWarning("ShowEditAvatar: no button \"Canvas/" + std::string(path) +
-                       "\" on this screen");
+    engine::LogWarning("ActionManager: no button \"Canvas/" + std::string(path) +
+                       "\" on this screen for ShowEditAvatar");
 }
 
 void ActionManager::RealName(const std::string& isOn) {
@@ -226,7 +226,8 @@ void ActionManager::LightRoom(bool on) {
   engine::GameObject* back = engine::Runtime::Current().Find("CanvasBack", true);
   engine::GameObject* cover = back ? back->Find("BlackCoverLight", true) : nullptr;
   if (cover == nullptr) {
-    engine::LogWarning("LightRoom: no \"CanvasBack/BlackCoverLight\" on this screen");
+    engine::LogWarning(
+        "ActionManager: no \"CanvasBack/BlackCoverLight\" on this screen for LightRoom");
     return;
   }
   cover->SetActive(!on);
@@ -236,14 +237,14 @@ void ActionManager::Analytics(const std::string& event) {
   if (CorvennaCMS* cms = CorvennaCMS::Instance())
     cms->FlurryEvent(event);
   else
-    engine::LogWarning("Analytics event without a gateway: " + event);
+    engine::LogWarning("ActionManager: no gateway for the analytics event " + event);
 }
 
 void ActionManager::LoadFbVideo(const std::string& videoId) {
   if (CorvennaCMS* cms = CorvennaCMS::Instance())
     cms->LoadFbVideo(videoId);
   else
-    engine::LogWarning("LoadFBVideo without a gateway: " + videoId);
+    engine::LogWarning("ActionManager: no gateway to load the video " + videoId);
 }
 
 // ---- Collaborators and messages -----------------------------------------------------------

@@ -56,7 +56,8 @@ void AnimationEventController::GoToNextScene() {
   FindCollaborators();
   ScenaControler* nav = _scenaControler.get();
   if (nav == nullptr) {
-    engine::LogWarning("GoToNextScene: no ScenaControler on \"Canvas\"");
+    engine::LogWarning(
+        "AnimationEventController: no ScenaControler on \"Canvas\" to go to the next scene");
     return;
   }
   nav->CompleteRequest(GlobalVariables::isNextScene);
@@ -128,7 +129,8 @@ void AnimationEventController::PrologFinished() {
   engine::GameObject* next = FindPath("Canvas/Panel/Talk/ButtonNext");
   engine::Button* button = next ? next->GetComponent<engine::Button>() : nullptr;
   if (button == nullptr) {
-    engine::LogWarning("PrologFinished: no button \"Canvas/Panel/Talk/ButtonNext\"");
+    engine::LogWarning(
+        "AnimationEventController: no button \"Canvas/Panel/Talk/ButtonNext\" to end the prologue");
     return;
   }
   button->onClick.Invoke();

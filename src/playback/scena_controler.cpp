@@ -304,7 +304,8 @@ void ScenaControler::TestForce() {
   GameObject* app = runtime().Find("Aplikacija");
   ActionManager* actions = app ? app->GetComponent<ActionManager>() : nullptr;
   if (!actions) {
-    engine::LogError("ScenaControler.TestForce: no ActionManager on \"Aplikacija\"");
+    engine::LogError(
+        "ScenaControler: no ActionManager on \"Aplikacija\" for the tester's forced action");
     return;
   }
   ActionStory action;

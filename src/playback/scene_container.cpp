@@ -189,7 +189,7 @@ std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml,
       if (auto it = byName.find(containerName); it != byName.end()) {
         actor->actorContainer = it->second;
       } else {
-        engine::LogError("SceneContainer " + std::string(origin) + ": scene " + scene.name +
+        engine::LogError("SceneContainer: " + std::string(origin) + ": scene " + scene.name +
                          " names no actor container \"" + containerName + "\"");
       }
       actor->selectedClothes = a.attribute("clothes").as_int(0);

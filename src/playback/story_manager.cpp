@@ -100,7 +100,7 @@ void StoryManager::StartStory() {
   sceneEnding_ = false;
   StoryBook* book = Book();
   if (!book) {
-    engine::LogError("StoryManager.StartStory: no story book");
+    engine::LogError("StoryManager: no story book to start");
     return;
   }
   if (const StoryScene* scene = book->GetCurrentScene(); scene && scene->listStoryItems.empty()) {
@@ -121,7 +121,7 @@ void StoryManager::Next() {
   if (sceneEnding_) return;
   StoryBook* book = Book();
   if (!book) {
-    engine::LogError("StoryManager.Next: no story book");
+    engine::LogError("StoryManager: no story book to go on with");
     return;
   }
   book->currentLine += 1;
@@ -153,7 +153,7 @@ void StoryManager::Show(const Line* line) {
   // waits for its answer, or the scene runs out.
   while (!line) {
     if (!book) {
-      engine::LogError("StoryManager.Show: no story book");
+      engine::LogError("StoryManager: no story book to show a line of");
       return;
     }
     const StoryItemType type = book->GetCurrentType();
@@ -179,7 +179,7 @@ void StoryManager::Show(const Line* line) {
   if (_textBox)
     _textBox->ShowLine(shown);
   else
-    engine::LogError("StoryManager.Show: no text box");
+    engine::LogError("StoryManager: no text box to show the line in");
   if (_actorManager) _actorManager->SetActor(shown);
   RunActions(shown.actions);
   if (shown.textLine == kTheEnd) SetTextBoxNextButton(false);
@@ -207,16 +207,17 @@ void StoryManager::OpenChoicePanel(bool quest) {
   engine::GameObject* panel = quest ? choiceserQuest.get() : choiceser.get();
   const char* name = quest ? "ShowChoiceserQuests" : "ShowChoiceser";
   if (!book || !panel) {
-    engine::LogError(std::string("StoryManager.") + name + ": no " +
-                     (book ? "choice panel" : "story book"));
+    engine::LogError(std::string("StoryManager: no ") + (book ? "choice panel" : "story book") +
+                     " for " + name);
     return;
   }
   // The story action "ShowChoiceser" may come on a line that is no choice:
   // an empty panel without Next would leave the player stuck.
   const StoryItemType kind = book->GetCurrentType();
   if (kind != StoryItemType::Choices && kind != StoryItemType::ChoicesQuest) {
-    engine::LogError(std::string("StoryManager.") + name +
-                     ": the current item is no choice waiting for its answer; nothing opens");
+    engine::LogError(
+        std::string("StoryManager: the current item is no choice waiting for its answer; ") + name +
+        " opens nothing");
     return;
   }
   // The question rides into the panel that opens, whichever of the two it is.
@@ -245,8 +246,7 @@ void StoryManager::OpenChoicePanel(bool quest) {
         i < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(i)].get() : nullptr;
     if (!button) {
       if (i < static_cast<int>(answers.size()))
-        engine::LogError(std::string("StoryManager.") + name + ": no answer button " +
-                         std::to_string(i));
+        engine::LogError("StoryManager: no answer button " + std::to_string(i) + " for " + name);
       continue;
     }
     engine::Text* label = ButtonText(button);
@@ -425,8 +425,7 @@ void StoryManager::EndOfStory() {
 engine::GameObject* StoryManager::FindStageObject(std::string_view path, const char* hook) const {
   engine::GameObject* object = runtime().Find(path, /*includeInactive=*/true);
   if (!object)
-    engine::LogWarning(std::string("StoryManager.") + hook + ": no object \"" + std::string(path) +
-                       "\"");
+    engine::LogWarning("StoryManager: no object \"" + std::string(path) + "\" for " + hook);
   return object;
 }
 
@@ -445,14 +444,15 @@ void StoryManager::ShowChapterName() {
   StoryBook* book = Book();
   StoryChapter* chapter = book ? book->GetCurrentChapter() : nullptr;
   if (!text || !chapter) {
-    engine::LogWarning(std::string("StoryManager.ShowChapterName: no ") +
-                       (text ? "current chapter" : "title text \"Holder/Text\""));
+    engine::LogWarning(std::string("StoryManager: no ") +
+                       (text ? "current chapter" : "title text \"Holder/Text\"") +
+                       " for the chapter title");
     return;
   }
   const auto found = chapter->dicNameLanguages.find(GeneralGlobalVariables::strMyLanguage);
   if (found == chapter->dicNameLanguages.end()) {
-    engine::LogWarning("StoryManager.ShowChapterName: chapter " + chapter->name +
-                       " has no title in " + GeneralGlobalVariables::strMyLanguage);
+    engine::LogWarning("StoryManager: chapter " + chapter->name + " has no title in " +
+                       GeneralGlobalVariables::strMyLanguage);
     return;
   }
   text->text = StoryText::ShapeForLanguage(found->second);  // shaped as the story's lines are
@@ -465,7 +465,7 @@ void StoryManager::BallAnimation(const std::string& trigger) {
   if (animator)
     animator->SetTrigger(trigger == "Fly" ? "Fly" : "Catch");
   else if (ball)
-    engine::LogWarning("StoryManager.BallAnimation: the ball has no animator");
+    engine::LogWarning("StoryManager: the ball has no animator");
 }
 
 void StoryManager::BallSetActive(const std::string& active) {
@@ -498,7 +498,7 @@ void StoryManager::MomentAnimationStay(const std::string& active) {
   if (MomentHolder* moments = MomentHolder::instance)
     moments->Toggle(active);
   else
-    engine::LogWarning("StoryManager.MomentAnimationStay: no moment player on this screen");
+    engine::LogWarning("StoryManager: no moment player on this screen");
 }
 
 void StoryManager::MomentAnimationShare() {

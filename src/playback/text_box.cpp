@@ -209,7 +209,7 @@ void TextBox::SetText(const std::string& strText) {
 
 void TextBox::SetPosition(engine::GameObject* actor) {
   if (!actor) {
-    engine::LogWarning("TextBox.SetPosition: no actor");
+    engine::LogWarning("TextBox: no actor to stand at");
     return;
   }
   engine::GameObject* anchor = actor->Find("HolderTexBox/PositionTexBox", true);
@@ -217,8 +217,7 @@ void TextBox::SetPosition(engine::GameObject* actor) {
     gameObject()->SetParent(anchor);
     gameObject()->SetAsLastSibling();
   } else {
-    engine::LogWarning("TextBox.SetPosition: no \"HolderTexBox/PositionTexBox\" in " +
-                       actor->name());
+    engine::LogWarning("TextBox: no \"HolderTexBox/PositionTexBox\" in " + actor->name());
   }
   imgArrow = actor->Find("HolderTexBox/Arrow", true);
   ShowArrow(false);
@@ -371,7 +370,7 @@ void TextBox::NextCode() {
   if (_storyManager)
     _storyManager->Next();
   else
-    engine::LogError("TextBox.NextCode: no StoryManager");
+    engine::LogError("TextBox: no StoryManager to move the story on");
 }
 
 // ---- Helpers

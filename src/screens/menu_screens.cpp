@@ -82,7 +82,7 @@ class PlayCurrentChapter : public engine::Component {
   void Play() {
     StoryBook* book = GlobalVariables::storyBook.get();
     if (!book || !CurrentChapterOpen()) {
-      engine::LogWarning("The current chapter cannot be played yet");
+      engine::LogWarning("MainMenu: the current chapter cannot be played yet");
       return;
     }
     GlobalVariables::SetChapterStory(book->GetCurrentNumOfChapter());

@@ -89,7 +89,7 @@ void CorvennaCMS::ResetForTests() {
 
 void CorvennaCMS::Awake() {
   if (g_instance && g_instance.get() != this && !g_instance->IsDestroyRequested()) {
-    engine::Log("CorvennaCMS already exists; the copy on " + gameObject()->Path() +
+    engine::Log("CorvennaCMS: one already exists; the copy on " + gameObject()->Path() +
                 " removes itself");
     engine::GameObject::Destroy(gameObject());
     return;

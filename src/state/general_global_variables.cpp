@@ -36,8 +36,8 @@ void GeneralGlobalVariables::SetStoryShop() {
       return;
     }
     if (!IsKnownLanguage(stored))
-      engine::LogError("Stored language \"" + stored + "\" is not usable; switching to " +
-                       std::string(kDefaultLanguage));
+      engine::LogError("GeneralGlobalVariables: the stored language \"" + stored +
+                       "\" is not usable; switching to " + std::string(kDefaultLanguage));
   }
   SetMyLanguge(std::string(kDefaultLanguage));
 }

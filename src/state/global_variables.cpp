@@ -402,7 +402,7 @@ engine::SpritePtr GlobalVariables::GetSpriteFromSpriteArray(
 std::shared_ptr<engine::Texture> GlobalVariables::GetTexture2D(const std::string& texName) {
   const std::string path = projectName + "/Textures/" + texName;
   auto texture = engine::LoadTexture(engine::Runtime::Current().resources(), path);
-  if (!texture) engine::LogWarning("Texture not found: " + path);
+  if (!texture) engine::LogWarning("GlobalVariables: texture not found: " + path);
   return texture;
 }
 

@@ -241,7 +241,8 @@ void GlobalVariables::SetNewBlog(int i, int j) {
   engine::GameObject* object = engine::Runtime::Current().Find("ButtonBlog");
   engine::Button* button = object == nullptr ? nullptr : object->GetComponent<engine::Button>();
   if (button == nullptr) {
-    engine::LogWarning("SetNewBlog: no button \"ButtonBlog\" on this screen");
+    engine::LogWarning(
+        "GlobalVariables: no button \"ButtonBlog\" on this screen for the new blog post");
     return;
   }
   button->Press();
@@ -251,7 +252,7 @@ void GlobalVariables::SetNewBlog(int i, int j) {
 
 bool GlobalVariables::SaveCurrentProgress() {
   if (!storyBook) {
-    engine::LogError("SaveCurrentProgress: there is no story book");
+    engine::LogError("GlobalVariables: no story book; the position is not saved");
     return false;
   }
   const int chapter = storyBook->GetCurrentNumOfChapter();
@@ -270,7 +271,7 @@ bool GlobalVariables::SaveCurrentProgress() {
 
 void GlobalVariables::SetChapterStory(int index) {
   if (!storyBook) {
-    engine::LogError("SetChapterStory: there is no story book");
+    engine::LogError("GlobalVariables: no story book to choose a chapter in");
     return;
   }
   if (index == storyBook->GetCurrentNumOfChapter()) return;  // resume where the reader left off
@@ -343,8 +344,8 @@ void GlobalVariables::WarnOfBuiltInRuleNames() {
   add("scenes whose records the rules read: ", Listed(recordScenes, scenes));
   add("scenes with a fixed next-scene table: ", Listed(checkScenes, scenes));
   if (!found.empty())
-    engine::LogWarning("Scene progression: the built-in rules react to names in this book (" +
-                       found + "); see content/README.md");
+    engine::LogWarning("GlobalVariables: the built-in rules react to names in this book (" + found +
+                       "); see content/README.md");
 }
 
 // ---- Next and start scene --------------------------------------------------------------

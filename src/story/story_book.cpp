@@ -155,7 +155,7 @@ std::vector<ActionStory> StoryBook::SetAnswer(int index) {
   currentAnswerIndex = index;
   auto* choices = dynamic_cast<Choices*>(GetCurrentStoryItem());
   if (choices == nullptr) {
-    engine::LogError("SetAnswer: the current story item is no choice");
+    engine::LogError("StoryBook: the current story item is no choice; no answer is set");
     return {};
   }
   choices->SetAnswer(index);

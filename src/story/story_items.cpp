@@ -42,7 +42,7 @@ void ActionStory::SetAction(std::string_view actionFormat) {
 
 void Choices::SetAnswer(int index) {
   if (index < 0 || index >= static_cast<int>(listAnswers.size())) {
-    engine::LogError("Choices::SetAnswer: no answer " + std::to_string(index) + " (of " +
+    engine::LogError("Choices: no answer " + std::to_string(index) + " (of " +
                      std::to_string(listAnswers.size()) + ")");
     return;
   }

@@ -51,7 +51,7 @@ TEST_F(AplikacijaTest, LinksOpenThroughTheDeviceAndOnlySafeOnes) {
                                       "OpenURL: https://velmora.example/faq/1",
                                       "OpenURL: " + cms->trailerNewChapterLink}));
   EXPECT_TRUE(log.Contains("Aplikacija: no help page 2"));
-  EXPECT_TRUE(log.Contains("OpenURL refused"));
+  EXPECT_TRUE(log.Contains("Runtime: a link is refused"));
 }
 
 TEST_F(AplikacijaTest, EventsVideoAndTimeScale) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -23,6 +24,8 @@ struct BadStory {
   const char* thenScreen;  // the screen to reach ("" for none)
   const char* logLine;     // the one line that names the fault ("" for none)
 };
+
+void PrintTo(const BadStory& c, std::ostream* os) { *os << c.name; }
 
 const char* const kNarration =
     R"(<storyItem type="Narator"><line actor="Narator" emotion="Neutral">Rain on the harbour.</line></storyItem>)";
@@ -45,7 +48,8 @@ const BadStory kCases[] = {
     {"ShowChoiceserOnALineThatIsNoChoice",
      R"(<storyItem type="Narator"><line actor="Narator" emotion="Neutral" action="ShowChoiceser">A line that asks nothing.</line></storyItem>
         <storyItem type="Narator"><line actor="Narator" emotion="Neutral">The story goes on.</line></storyItem>)",
-     false, "The story goes on.", "", "ShowChoiceser: the current item is no choice"},
+     false, "The story goes on.", "",
+     "the current item is no choice waiting for its answer; ShowChoiceser opens nothing"},
 };
 
 class BadStoryTest : public ::testing::TestWithParam<BadStory> {};

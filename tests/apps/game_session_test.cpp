@@ -69,8 +69,8 @@ TEST_F(GameSessionTest, TheLogFileIsThereBeforeTheSavesAreOpened) {
     ASSERT_TRUE(session) << why;
   }
   const std::string file = ReadAll(data.path() / "velmora.log");
-  const auto start = file.find("velmora play starts");
-  const auto damaged = file.find("error: Preferences store");
+  const auto start = file.find("velmora: play starts");
+  const auto damaged = file.find("error: Preferences: the store");
   EXPECT_NE(start, std::string::npos) << file;
   EXPECT_NE(damaged, std::string::npos) << "the store's complaint reaches the log: " << file;
   EXPECT_LT(start, damaged);

@@ -208,7 +208,7 @@ TEST(VelmoraScript, TerminatingTheGamePausesItSoItSavesAndThenQuits) {
     game.Signal(signal);
     EXPECT_EQ(game.Wait(), 128 + signal) << "a quit, not a kill";
     const std::string log = ReadAll(data.path() / "velmora.log");
-    const auto pause = log.find("The game pauses and quits");
+    const auto pause = log.find("velmora: the game pauses and quits");
     ASSERT_NE(pause, std::string::npos) << log;
     EXPECT_NE(log.find("- 0- 0 - ", pause), std::string::npos)
         << "the reading position is saved on the way out: " << log;
@@ -225,8 +225,8 @@ TEST(VelmoraScript, TheLogGoesToTheDataFolderAndNotToTheTerminal) {
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(ReadAll(errors), "");
   const std::string log = ReadAll(data.path() / "velmora.log");
-  EXPECT_NE(log.find("velmora script starts"), std::string::npos) << log;
-  EXPECT_NE(log.find("The game pauses and quits"), std::string::npos)
+  EXPECT_NE(log.find("velmora: script starts"), std::string::npos) << log;
+  EXPECT_NE(log.find("velmora: the game pauses and quits"), std::string::npos)
       << "the end of a script is the application going away: " << log;
 }
 

@@ -113,8 +113,8 @@ TEST_F(LanguageManagerTest, MalformedOrMissingTablesChangeNothing) {
     L::chosenLanguage = c.code;
     L::RefreshTexts();
     EXPECT_EQ(log.ErrorCount(), 1) << c.code;
-    EXPECT_TRUE(log.Contains("Language table Velmora/XML/Language/Language" + std::string(c.code) +
-                             " could not be parsed"))
+    EXPECT_TRUE(log.Contains("LanguageManager: the table Velmora/XML/Language/Language" +
+                             std::string(c.code) + " could not be parsed"))
         << c.code;
     EXPECT_EQ(L::soundOn, "fr 0") << c.code;
     EXPECT_EQ(L::limitedEdition, "fr 70") << c.code;

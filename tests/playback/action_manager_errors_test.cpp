@@ -96,9 +96,11 @@ TEST(ActionManagerWithoutStage, RowsWhoseCollaboratorIsMissingAreSkippedWithAWar
                       "Action ShowEditorButton_On: no ScenaControler on \"Canvas\" on this screen; "
                       "the action is skipped"));
   EXPECT_TRUE(
-      log.Has(LogLevel::Warning, "LightRoom: no \"CanvasBack/BlackCoverLight\" on this screen"));
-  EXPECT_TRUE(log.Has(LogLevel::Warning,
-                      "ShowEditAvatar: no button \"Canvas/Panel/ButtonEditor\" on this screen"));
+      log.Has(LogLevel::Warning,
+              "ActionManager: no \"CanvasBack/BlackCoverLight\" on this screen for LightRoom"));
+  EXPECT_TRUE(log.Has(
+      LogLevel::Warning,
+      "ActionManager: no button \"Canvas/Panel/ButtonEditor\" on this screen for ShowEditAvatar"));
   EXPECT_EQ(ActionStageTest::ActionErrors(log), 0);
 }
 

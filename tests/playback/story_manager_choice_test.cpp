@@ -208,13 +208,17 @@ TEST_F(StoryManagerChoiceTest, ShowChoiceserOnALineThatIsNoChoiceIsLoggedAndIgno
   BuildStage();
   Frames(1);
   EXPECT_FALSE(IsOpen("Canvas/Panel/Talk/Choiceser"));
-  EXPECT_EQ(1, log.CountContaining("ShowChoiceser: the current item is no choice"));
+  EXPECT_EQ(
+      1, log.CountContaining(
+             "the current item is no choice waiting for its answer; ShowChoiceser opens nothing"));
   Advance();  // Next is offered: the story goes on
   Advance();  // the question, then the panel
   ASSERT_TRUE(RunUntil([&] { return TakesTap("Canvas/Panel/Talk/Choiceser/Answer0"); }));
   ASSERT_TRUE(Press("Canvas/Panel/Talk/Choiceser/Answer0"));
   Frames(1);
-  EXPECT_EQ(2, log.CountContaining("ShowChoiceser: the current item is no choice"))
+  EXPECT_EQ(
+      2, log.CountContaining(
+             "the current item is no choice waiting for its answer; ShowChoiceser opens nothing"))
       << "the reply's action does not reopen the answered choice";
   Advance();
   EXPECT_TRUE(RunUntil([&] { return Shown() == "Still going."; }));

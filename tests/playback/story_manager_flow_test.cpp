@@ -1,6 +1,7 @@
 // Walking a scene: items without lines, lines nobody plays, and the
 // end-of-scene chain (next scene, end of chapter, end of story).
 
+#include <ostream>
 #include <string>
 
 #include "tests/playback/story_manager_fixture.h"
@@ -114,6 +115,8 @@ struct ChainEnd {
   int scenesInFirstChapter;
   int chapters;  // the later ones with one scene each
 };
+
+void PrintTo(const ChainEnd& c, std::ostream* os) { *os << c.what; }
 
 class StoryManagerWithoutNavigationTest : public StoryManagerFlowTest,
                                           public ::testing::WithParamInterface<ChainEnd> {};

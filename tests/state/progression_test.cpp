@@ -408,7 +408,7 @@ TEST_F(ProgressionTest, OneWarningNamesTheBooksNamesTheBuiltInRulesReactTo) {
   ASSERT_EQ(log.Records().size(), 1u) << ::testing::PrintToString(log.Lines());
   EXPECT_EQ(log.Records()[0].level, engine::LogLevel::Warning);
   EXPECT_EQ(log.Lines()[0],
-            "Scene progression: the built-in rules react to names in this book (chapters that may "
+            "GlobalVariables: the built-in rules react to names in this book (chapters that may "
             "open at another first scene: 4; scenes whose records the rules read: scene_15, "
             "scene_21; scenes with a fixed next-scene table: scene_24); see content/README.md");
 
@@ -497,7 +497,8 @@ TEST_F(ProgressionTest, NewBlogPostWithoutAButtonIsStillRecorded) {
   GlobalVariables::SetNewBlog(2, 5);
   EXPECT_EQ(prefs().GetInt("Blog_2", -1), 5);
   EXPECT_TRUE(
-      log.Has(engine::LogLevel::Warning, "SetNewBlog: no button \"ButtonBlog\" on this screen"));
+      log.Has(engine::LogLevel::Warning,
+              "GlobalVariables: no button \"ButtonBlog\" on this screen for the new blog post"));
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(AnimatorTest, ControllerIsSharedDataAndEventsWithoutReceiverWarn) {
   EXPECT_EQ(a1->controller(), a2->controller());
   engine::LogCapture log;
   rt.Frames(1, 0.1);
-  EXPECT_EQ(log.CountContaining("AnimationEvent 'Nobody' has no receiver"), 2);
+  EXPECT_EQ(log.CountContaining("Animator: the animation event 'Nobody' has no receiver"), 2);
 }
 
 }  // namespace

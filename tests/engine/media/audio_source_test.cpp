@@ -89,7 +89,8 @@ TEST_F(AudioSourceTest, ADisabledSourceOrNoClipDoesNotStart) {
   object->SetActive(false);
   source->Play();
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "Can not play a disabled audio source: Music"));
+  EXPECT_TRUE(
+      log.Has(engine::LogLevel::Warning, "AudioSource: a disabled source does not play: Music"));
 }
 
 TEST_F(AudioSourceTest, EffectiveVolumeFollowsMuteAndTheGroupChain) {

@@ -71,7 +71,7 @@ TEST(AtomicWrite, AFailedReplaceKeepsTheOldFileAndRemovesTheTemporary) {
   fs::create_directories(dir.path() / "BlogState.xml" / "inside");  // a folder cannot be replaced
   engine::LogCapture log;
   EXPECT_FALSE(engine::WriteFileAtomically(dir.path() / "BlogState.xml", "posts"));
-  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Cannot write"));
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "DataFolder: cannot write"));
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"BlogState.xml"}));
   EXPECT_TRUE(fs::is_directory(dir.path() / "BlogState.xml" / "inside"));
 

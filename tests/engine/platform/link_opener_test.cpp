@@ -40,8 +40,9 @@ TEST(LinkOpenerTest, RuntimeRecordsAcceptedLinksAndLogsRefusals) {
   auto& recorded = static_cast<RecordingLinkOpener&>(rt->links());
   EXPECT_EQ(recorded.opened(), std::vector<std::string>{"OpenURL: https://velmora.example/rate"});
   EXPECT_TRUE(log.Contains("OpenURL: https://velmora.example/rate"));
-  EXPECT_TRUE(log.Has(LogLevel::Warning,
-                      "OpenURL refused (only https: and mailto: links are opened): intent://evil"));
+  EXPECT_TRUE(log.Has(
+      LogLevel::Warning,
+      "Runtime: a link is refused (only https: and mailto: links are opened): intent://evil"));
 }
 
 TEST(LinkOpenerTest, SystemOpenerPassesTheLinkAsOneArgumentWithoutAShell) {
