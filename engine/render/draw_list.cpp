@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -26,7 +27,16 @@ struct Place {
   Vec3 scale{1, 1, 1};
   float rotation = 0;
   float alpha = 1;
+  bool clipped = false;  // below a RectMask: the clip rectangle in canvas units
+  Vec2 clipMin;
+  Vec2 clipMax;
 };
+
+void ApplyClip(DrawItem& item, const Place& p) {
+  item.clipped = p.clipped;
+  item.clipMin = p.clipMin;
+  item.clipMax = p.clipMax;
+}
 
 struct StagePiece {
   DrawItem item;
@@ -125,11 +135,27 @@ class Walker {
     p.scale = parent.scale.Scaled(t.localScale);
     p.rotation = parent.rotation + t.localRotation;
     p.alpha = parent.alpha;
+    p.clipped = parent.clipped;
+    p.clipMin = parent.clipMin;
+    p.clipMax = parent.clipMax;
     for (const auto& c : o.components()) {
       auto* group = dynamic_cast<CanvasGroup*>(c.get());
       if (!group || !group->enabled() || group->IsDestroyRequested()) continue;
       const float a = std::clamp(group->alpha, 0.0f, 1.0f);
       p.alpha = group->ignoreParentGroups ? a : p.alpha * a;
+    }
+    if (const auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled()) {
+      DrawItem frame;
+      Frame(frame, o, p);
+      const Vec2 half{std::abs(frame.size.x) / 2, std::abs(frame.size.y) / 2};
+      Vec2 lo = frame.centre - half, hi = frame.centre + half;
+      if (p.clipped) {
+        lo = {std::max(lo.x, p.clipMin.x), std::max(lo.y, p.clipMin.y)};
+        hi = {std::min(hi.x, p.clipMax.x), std::min(hi.y, p.clipMax.y)};
+      }
+      p.clipped = true;
+      p.clipMin = lo;
+      p.clipMax = {std::max(hi.x, lo.x), std::max(hi.y, lo.y)};
     }
     for (const auto& c : o.components()) {
       Component* component = c.get();
@@ -162,6 +188,7 @@ class Walker {
     if (item.tint.a <= 0) return;
     item.raycastTarget = g.raycastTarget;
     Frame(item, o, p);
+    ApplyClip(item, p);
     if (auto* image = dynamic_cast<Image*>(&g)) {
       item.kind = image->sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Fill;
       item.sprite = image->sprite;
@@ -189,6 +216,7 @@ class Walker {
     item.particles = &ps;
     item.tint.a = p.alpha;
     Frame(item, o, p);
+    ApplyClip(item, p);
     ui_.push_back(std::move(item));
   }
 
@@ -225,6 +253,7 @@ class Walker {
     if (!ownPieces_) {
       stage_.push_back(std::move(piece));
     } else if (ownCamera_) {
+      ApplyClip(piece.item, p);
       if (Project(piece, StageLens(ownCamera_)))
         ui_.push_back(std::move(piece.item));
       else
@@ -338,6 +367,9 @@ Selectable* SelectableAt(const DrawList& list, Vec2 point) {
   for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
     const DrawItem& item = *it;
     if (!item.ui || !item.raycastTarget || !item.object) continue;
+    if (item.clipped && (point.x < item.clipMin.x || point.x > item.clipMax.x ||
+                         point.y < item.clipMin.y || point.y > item.clipMax.y))
+      continue;
     // The point in the item's own unturned frame.
     Vec2 d = point - item.centre;
     if (item.rotation != 0) {

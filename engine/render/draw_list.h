@@ -61,6 +61,11 @@ struct DrawItem {
   // Interface elements only: whether a tap stops here.
   bool raycastTarget = false;
   bool ui = false;
+  // Below a RectMask: only the part inside [clipMin, clipMax] (canvas
+  // units) shows and takes taps.
+  bool clipped = false;
+  Vec2 clipMin;
+  Vec2 clipMax;
 };
 
 struct DrawList {

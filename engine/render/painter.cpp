@@ -41,7 +41,23 @@ void Painter::Paint(const DrawList& list, const CanvasView& baseView, Vec2 shake
                         static_cast<int>(std::lround(CanvasView::kWidth * view.scale)),
                         static_cast<int>(std::lround(CanvasView::kHeight * view.scale))};
   SDL_RenderSetClipRect(renderer_, &canvas);
+  bool clipping = false;
   for (const DrawItem& item : list.items) {
+    // Items below a mask draw inside its rectangle (and the canvas).
+    if (item.clipped || clipping) {
+      SDL_Rect clip = canvas;
+      if (item.clipped) {
+        const Vec2 topLeft = view.ToPixels({item.clipMin.x, item.clipMax.y});
+        const Vec2 bottomRight = view.ToPixels({item.clipMax.x, item.clipMin.y});
+        const SDL_Rect mask{static_cast<int>(std::lround(topLeft.x)),
+                            static_cast<int>(std::lround(topLeft.y)),
+                            static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                            static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+        if (!SDL_IntersectRect(&canvas, &mask, &clip)) continue;
+      }
+      SDL_RenderSetClipRect(renderer_, &clip);
+      clipping = item.clipped;
+    }
     const Vec2 centre = view.ToPixels(item.centre);
     const float w = std::abs(item.size.x) * view.scale;
     const float h = std::abs(item.size.y) * view.scale;

@@ -18,6 +18,7 @@
 #include "src/localization/language_manager.h"
 #include "src/localization/story_text.h"
 #include "src/localization/text_shaper.h"
+#include "src/playback/phone_actors.h"
 #include "src/playback/story_manager.h"
 #include "src/playback/text_box.h"
 #include "src/state/global_variables.h"
@@ -522,8 +523,9 @@ bool PhoneMessage(const ActorAnimationCall& c, const char* what, const char* met
   return true;
 }
 
+// A phone actor (PhoneActors) answers by what its phone holds.
 bool ChatMessage(const ActorAnimationCall& c, int fromMe) {
-  return Contains(c.name, "Chat") && PhoneMessage(c, "chat", "AddMessage", fromMe);
+  return PhoneActors::IsPhoneActor(c.name) && PhoneMessage(c, "chat", "AddMessage", fromMe);
 }
 
 bool SmsTrigger(const ActorAnimationCall& c, std::string_view trigger) {
@@ -533,12 +535,11 @@ bool SmsTrigger(const ActorAnimationCall& c, std::string_view trigger) {
 }
 
 bool InCall(const ActorAnimationCall& c, int inCall) {
-  const bool isPhone = Contains(c.name, "Phone") || Contains(c.name, "phone");
-  return isPhone && PhoneMessage(c, "phone", "InCall", inCall);
+  return PhoneActors::IsPhoneActor(c.name) && PhoneMessage(c, "phone", "InCall", inCall);
 }
 
 bool OpenPhone(const ActorAnimationCall& c) {
-  if (!Contains(c.name, "Phone") || !c.phone) return false;
+  if (!PhoneActors::IsPhoneActor(c.name) || !c.phone) return false;
   engine::OpenPanel(c.phone);
   return true;
 }
@@ -608,8 +609,8 @@ void ActorManager::AnimationActorStop(engine::GameObject* currActor) {
   const std::string& name = currActor->name();
   if (name == "Actor_Narator_Clock")
     CloseIfAnimated(currActor->Find(kClockPath, true));
-  else if (Contains(name, "Phone"))
-    CloseIfAnimated(currActor->Find("Phone", true));
+  else if (engine::GameObject* phone = PhoneActors::Phone(currActor))
+    CloseIfAnimated(phone);
   else if (name == "Actor_Me")
     CloseIfAnimated(currActor->Find("HolderTexBox/Cloud", true));
   else if (name == "Actor_Narator_SchoolBell")

@@ -95,6 +95,7 @@ void SceneContainer::Scene::CopyData(const Scene& from) {
   selectedCanvasActors = from.selectedCanvasActors;
   hasMoments = from.hasMoments;
   selectedMoments = from.selectedMoments;  // the same entries
+  video = from.video;
   selectedAudio = from.selectedAudio;
   actors = from.actors;  // the same entries
 }
@@ -182,6 +183,7 @@ std::optional<SceneContainer> SceneContainer::Parse(std::string_view xml,
       scene.selectedMoments.push_back(std::move(moment));
     }
     scene.hasMoments = !scene.selectedMoments.empty();
+    scene.video = s.attribute("video").as_string();
     for (pugi::xml_node a : s.children("actor")) {
       auto actor = std::make_shared<Actor>();
       actor->name = a.attribute("name").as_string();

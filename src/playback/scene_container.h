@@ -86,6 +86,9 @@ class SceneContainer {
     std::vector<std::int32_t> selectedCanvasActors;
     bool hasMoments = false;
     std::vector<std::shared_ptr<Moment>> selectedMoments;
+    // The video clip the moment player's "Video" plays in this scene: a
+    // sheet of frame pictures below projectName + "/Videos/"; "" for none.
+    std::string video;
     std::int32_t selectedAudio = 0;
     std::vector<std::shared_ptr<Actor>> actors;
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/media/video_player.h"
 #include "engine/platform/preferences.h"
 #include "src/actors/actor_manager.h"
 #include "src/audio/background_music_switcher.h"
@@ -244,6 +245,11 @@ void SceneCreator::CreateMoments() {
   if (GameObject* video = vpReference.get()) {
     GameObject::Destroy(video);
     vpReference = nullptr;
+  }
+  // The scene's video, if it names one, is what "Video" plays.
+  if (!scene.video.empty() && player->videoPlayer) {
+    player->videoPlayer->url = GlobalVariables::projectName + "/Videos/" + scene.video;
+    player->hasVideo = true;
   }
   player->InitializeMoments();
 }

@@ -15,6 +15,7 @@
 #include "src/localization/language_manager.h"
 #include "src/localization/story_text.h"
 #include "src/playback/moment_holder.h"
+#include "src/playback/phone_actors.h"
 #include "src/playback/story_manager.h"
 #include "src/state/global_variables.h"
 
@@ -200,6 +201,7 @@ void TextBox::SetText(const std::string& strText) {
   StopRoutine("ShowText");
   if (reveal_ == Reveal::Running) reveal_ = Reveal::Ended;
   const std::string shown = StartsWithHash(strText) ? StripThoughtMarks(strText) : strText;
+  mirrorSource_ = IsRightToLeft() ? StoryText::Prepare(shown) : std::string();
   ShowTextNow(FormatLine(shown));
   isShowTextProgress = false;
   StopActorTalking();
@@ -238,6 +240,7 @@ void TextBox::AnimScaleFinish() {
       if (StartsWithHash(line.textLine)) {
         if (textLine) textLine->fontStyle = engine::FontStyle::BoldAndItalic;
         SetBubbles(/*speech=*/false, /*cloud=*/true, /*narrator=*/false);
+        SetMirrorSource(StripThoughtMarks(line.textLine));
         RestartReveal(FormatLine(StripThoughtMarks(line.textLine)));
         StopActorTalking();  // a thinking actor keeps its mouth still
         SetMomentTextWriting(true);
@@ -250,6 +253,7 @@ void TextBox::AnimScaleFinish() {
     } else {
       SetBubbles(false, false, false);
     }
+    SetMirrorSource(line.textLine);
     RestartReveal(FormatLine(line.textLine));
     SetMomentTextWriting(true);
   }
@@ -320,6 +324,8 @@ void TextBox::ShowTextEnded() {
   isShowTextProgress = false;
   StopActorTalking();
   PushSmsOfCurrentActor();
+  // The line is written: a moment that has finished may offer its tap area.
+  SetMomentTextWriting(false);
   ShowArrow(true);
 }
 
@@ -336,6 +342,8 @@ void TextBox::EndOfLine() {
   SetMomentTextWriting(false);
   ShowArrow(true);
   StopActorTalking();
+  // The whole line is in the bubble now; it keeps it.
+  PushSmsOfCurrentActor();
 }
 
 // ---- Moving on
@@ -363,8 +371,11 @@ void TextBox::Next() {
 
 void TextBox::NextCode() {
   StopRoutine("ShowText");  // the line is over, even when the story presses on mid-reveal
+  // A bubble keeps what it shows before the box is cleared for the next line.
+  PushSmsOfCurrentActor();
   SetBubbles(false, false, false);
   ShowTextNow("");
+  mirrorSource_.clear();
   SoundManager::StopAllEffect();
   ShowNextButton(false);
   if (_storyManager)
@@ -414,10 +425,23 @@ void TextBox::ShowTextNow(const std::string& text) {
 
 void TextBox::PushSmsOfCurrentActor() {
   if (!_actorManager) return;
-  engine::GameObject* actor = _actorManager->GetCurrentActor();
-  if (!actor || actor->name().find("Chat_Sms") == std::string::npos) return;
-  // The phone's SMS manager answers "PushToOld" by name.
-  if (engine::GameObject* phone = actor->Find("Phone", true)) phone->SendMessage("PushToOld");
+  // A chat's SMS manager answers "PushToOld" by name; a call's phone has none.
+  if (engine::GameObject* phone = PhoneActors::Phone(_actorManager->GetCurrentActor()))
+    phone->SendMessage("PushToOld");
+}
+
+void TextBox::SetMirrorSource(const std::string& text) {
+  mirrorSource_ = IsRightToLeft() ? StoryText::Prepare(text) : std::string();
+}
+
+std::string TextBox::MirrorText() const {
+  std::string shown = textLine ? textLine->text : std::string();
+  std::erase_if(shown, [](char c) { return c == '\n' || c == '\r'; });
+  if (mirrorSource_.empty()) return shown;
+  const std::vector<Glyph> all = Glyphs(mirrorSource_);
+  const std::size_t count = std::min(Glyphs(shown).size(), all.size());
+  if (count == 0) return {};
+  return mirrorSource_.substr(all[all.size() - count].begin);
 }
 
 // ---- Messages by method name

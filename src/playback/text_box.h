@@ -62,6 +62,12 @@ class TextBox : public engine::Component {
   void SetText(const std::string& strText);
   // The text component of the box (its child "Text"); null when missing.
   engine::Text* GetText() const;
+  // What a mirror of the box shows (TextBoxShadow): the box's text on one
+  // line. For a right-to-left language the line is shaped whole, as one
+  // line (a renderer wraps it in reading order), and the part of it shown
+  // follows the reveal: as many characters as the box shows, taken from
+  // the right, where the line starts.
+  std::string MirrorText() const;
 
   // ---- Staging ---------------------------------------------------------------------
   // Parks the box under the actor's "HolderTexBox/PositionTexBox" and opens
@@ -138,10 +144,15 @@ class TextBox : public engine::Component {
   void StopActorTalking();
   void SetMomentTextWriting(bool writing);
   void ShowTextNow(const std::string& text);
+  void SetMirrorSource(const std::string& text);
+  // Freezes the bubbles of the speaker's phone when it is a phone actor
+  // (PhoneActors): the line has ended, so its bubble keeps its text.
   void PushSmsOfCurrentActor();
   void GateButtons();
 
   Reveal reveal_ = Reveal::NotStarted;
+  // The text on show shaped as one line (right-to-left languages only).
+  std::string mirrorSource_;
 };
 
 }  // namespace velmora

@@ -8,26 +8,20 @@
 
 namespace velmora {
 
-std::string TextBoxShadow::WithoutLineBreaks(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '\n' && c != '\r') out += c;
-  return out;
-}
-
 void TextBoxShadow::Awake() {
   myText = gameObject()->GetComponent<engine::Text>();
   if (engine::GameObject* app = runtime().Find("Aplikacija", true))
     _storyManager = app->GetComponent<StoryManager>();
 }
 
-void TextBoxShadow::LateUpdate() {
+void TextBoxShadow::LateUpdate() { Mirror(); }
+
+void TextBoxShadow::Mirror() {
   if (!myText || !_storyManager) return;
   TextBox* box = _storyManager->_textBox.get();
   engine::Text* source = box ? box->GetText() : nullptr;
   if (!source) return;
-  myText->text = WithoutLineBreaks(source->text);
+  myText->text = box->MirrorText();
   myText->alignment = source->alignment;
 }
 

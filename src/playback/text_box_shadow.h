@@ -1,7 +1,9 @@
 #pragma once
 // TextBoxShadow: a second text that mirrors the dialogue box on one line.
-// After every frame's update it copies the text box's current text with
-// every line break removed, and its alignment.
+// After every frame's update it copies the text box's text as a mirror
+// shows it (TextBox::MirrorText: no line breaks; a right-to-left line
+// shaped whole, so that its wrapped lines keep their reading order), and
+// the box's alignment.
 
 #include <string>
 
@@ -18,8 +20,8 @@ class StoryManager;
 
 class TextBoxShadow : public engine::Component {
  public:
-  // The text without its line breaks ("\r" and "\n").
-  static std::string WithoutLineBreaks(const std::string& text);
+  // Copies the text box now (a bubble about to be frozen takes the latest text).
+  void Mirror();
 
   // ---- Fields (found when created) ---------------------------------------------------
   engine::Ref<engine::Text> myText;

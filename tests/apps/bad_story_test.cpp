@@ -44,7 +44,15 @@ const BadStory kCases[] = {
     {"AMomentNumberBeyondTheScenesMoments",
      R"(<storyItem type="Narator"><line actor="Narator" emotion="Neutral" action="MomentAnimStay_7">A moment that is not there.</line></storyItem>
         <storyItem type="Narator"><line actor="Narator" emotion="Neutral">The story goes on.</line></storyItem>)",
-     false, "The story goes on.", "", "the moment command \"7\" is not played here"},
+     false, "The story goes on.", "", "MomentHolder: the scene has no moment 7"},
+    {"OffWithNoMomentInPlay",
+     R"(<storyItem type="Narator"><line actor="Narator" emotion="Neutral" action="MomentAnimStay_Off">Nothing to close.</line></storyItem>
+        <storyItem type="Narator"><line actor="Narator" emotion="Neutral">The story goes on.</line></storyItem>)",
+     false, "The story goes on.", "", "\"Off\" with no moment in play; ignored"},
+    {"VideoEndWithNoVideoInPlay",
+     R"(<storyItem type="Narator"><line actor="Narator" emotion="Neutral" action="MomentAnimStay_VideoEnd">No video here.</line></storyItem>
+        <storyItem type="Narator"><line actor="Narator" emotion="Neutral">The story goes on.</line></storyItem>)",
+     false, "The story goes on.", "", "\"VideoEnd\" with no video in play; ignored"},
     {"ShowChoiceserOnALineThatIsNoChoice",
      R"(<storyItem type="Narator"><line actor="Narator" emotion="Neutral" action="ShowChoiceser">A line that asks nothing.</line></storyItem>
         <storyItem type="Narator"><line actor="Narator" emotion="Neutral">The story goes on.</line></storyItem>)",

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,8 @@ class StoryStageTest : public ::testing::Test {
 
   testing_support::TestRuntime runtime;
   engine::LogCapture log;
+  // Run at the end of the stage's build with "Canvas/Panel/Talk": a test's own actors.
+  std::function<void(engine::GameObject* talk)> addToStage;
 
  private:
   static engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
@@ -255,6 +258,7 @@ class StoryStageTest : public ::testing::Test {
     };
     storyManager->choiceser = addPanel("Choiceser", "Answer", false);
     storyManager->choiceserQuest = addPanel("ChoiceserQuest", "AnswerQuest", true);
+    if (addToStage) addToStage(talk);
   }
 };
 

@@ -9,10 +9,13 @@
 #include "engine/media/camera.h"
 #include "engine/media/renderer.h"
 #include "engine/media/texture.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/offscreen_frame_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "tests/support/test_runtime.h"
 
 namespace {
@@ -176,6 +179,23 @@ TEST_F(FrameRendererTest, ASpriteIsReadBackAtTheSizeAskedAndMissingPicturesAreRe
   stageCamera->targetTexture = std::make_shared<engine::Texture>(out);
   EXPECT_FALSE(stageCamera->Render());
   EXPECT_TRUE(log.Contains("no frame renderer"));
+}
+
+TEST_F(FrameRendererTest, ARectMaskClipsWhatLiesBelowItAndTheTapsThere) {
+  // A viewport over the lower left quarter; its content reaches far above it.
+  GameObject* viewport = overlay->AddChild("Viewport");
+  viewport->transform().SetAnchoredPosition({-270, -480});
+  viewport->transform().size = {540, 960};
+  viewport->AddComponent<engine::RectMask>();
+  Box(viewport, "Content", {0, 480}, {540, 1920}, {1, 0, 1, 1});
+  viewport->Find("Content")->AddComponent<engine::Button>();
+  engine::Texture shot = Screen();
+  EXPECT_EQ(At(shot, 24, 150), (Rgb{255, 0, 255}));  // inside the viewport
+  EXPECT_EQ(At(shot, 24, 86), (Rgb{0, 0, 255}));     // above it: the cover, not the content
+  const engine::DrawList list = engine::BuildDrawList(rt.rt());
+  auto* content = viewport->Find("Content")->GetComponent<engine::Button>();
+  EXPECT_EQ(engine::ButtonAt(list, {-300, -540}), content);
+  EXPECT_EQ(engine::ButtonAt(list, {-300, 300}), nullptr);
 }
 
 }  // namespace

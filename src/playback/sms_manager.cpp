@@ -1,0 +1,97 @@
+#include "src/playback/sms_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "src/playback/scene_container.h"
+#include "src/playback/text_box_shadow.h"
+
+namespace velmora {
+
+// ---- SMSManager --------------------------------------------------------------------------
+
+void SMSManager::AddMessage(bool me) {
+  PushToOld();
+  const std::string& bubble = me ? meMessage : otherMessage;
+  engine::GameObject* copy = messageApp ? Prefabs::Instantiate(bubble, messageApp.get()) : nullptr;
+  if (!copy) {
+    engine::LogWarning("SMSManager: no bubble \"" + bubble + "\" could be added on " +
+                       gameObject()->name());
+    return;
+  }
+  messages.push_back(copy);
+  if (auto* message = copy->GetComponent<Message>(); message && message->textScript)
+    message->textScript->Mirror();
+  StartRoutine("WaitForScroll", WaitForScroll());
+}
+
+void SMSManager::PushToOld() {
+  for (const auto& bubble : messages)
+    if (bubble)
+      if (auto* message = bubble->GetComponent<Message>()) message->RemoveTextBoxShadow();
+}
+
+void SMSManager::DeleteConversation() {
+  for (const auto& bubble : messages)
+    if (bubble) engine::GameObject::Destroy(bubble.get());
+  messages.clear();
+}
+
+engine::Routine SMSManager::WaitForScroll() {
+  co_await engine::NextFrame{};
+  if (messageAppView) messageAppView->SetVerticalNormalizedPosition(0);
+}
+
+void SMSManager::LateUpdate() {
+  if (messageAppView && messageAppView->verticalNormalizedPosition() <= 0)
+    messageAppView->UpdateContentPosition();
+}
+
+bool SMSManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
+  using Self = SMSManager;
+  using Arg = engine::MessageArg;
+  static constexpr engine::Method<Self> kMethods[] = {
+      {"AddMessage", [](Self& s, const Arg& a) { s.AddMessage(engine::ArgInt(a) != 0); }},
+      {"PushToOld", [](Self& s, const Arg&) { s.PushToOld(); }},
+      {"DeleteConversation", [](Self& s, const Arg&) { s.DeleteConversation(); }},
+  };
+  return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
+}
+
+// ---- Message --------------------------------------------------------------------------------
+
+void Message::Awake() {
+  if (!textScript) textScript = gameObject()->GetComponentInChildren<TextBoxShadow>(true);
+  if (textScript) label_ = textScript->gameObject()->GetComponent<engine::Text>();
+}
+
+void Message::RemoveTextBoxShadow() {
+  TextBoxShadow* mirror = textScript.get();
+  if (!mirror) return;
+  mirror->Mirror();
+  mirror->SetEnabled(false);
+  engine::GameObject::Destroy(mirror);
+  textScript = nullptr;
+}
+
+int Message::EstimatedLines(std::size_t characters, float width, int fontSize) {
+  const float perLine = std::max(1.0f, std::floor(width / (0.5f * static_cast<float>(fontSize))));
+  return std::max(1, static_cast<int>(std::ceil(static_cast<float>(characters) / perLine)));
+}
+
+void Message::LateUpdate() {
+  engine::Text* label = label_.get();
+  if (!label) return;
+  const int lines =
+      EstimatedLines(label->characterCount(), label->transform().size.x, label->fontSize);
+  const float textHeight =
+      static_cast<float>(lines) * static_cast<float>(label->fontSize) * 1.25f * label->lineSpacing;
+  label->transform().size.y = textHeight;
+  transform().size.y = textHeight + verticalPadding;
+}
+
+}  // namespace velmora
