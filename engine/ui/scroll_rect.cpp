@@ -18,7 +18,12 @@ Vec2 ScrollRect::ScrollableSize() const {
 void ScrollRect::UpdateContentPosition() {
   if (!content) return;
   const Vec2 range = ScrollableSize();
-  content->transform().SetAnchoredPosition({-position_.x * range.x, (1 - position_.y) * range.y});
+  // Anchored positions are measured from the parent's pivot point: the
+  // viewport's top-left corner is that far from it.
+  const Transform& view = gameObject()->transform();
+  const Vec2 topLeft{-view.size.x * view.pivot.x, view.size.y * (1 - view.pivot.y)};
+  content->transform().SetAnchoredPosition(
+      {topLeft.x - position_.x * range.x, topLeft.y + (1 - position_.y) * range.y});
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 position) {

@@ -4,7 +4,8 @@
 // horizontal 0 shows the content's left edge, 1 its right edge; vertical 1
 // shows the top, 0 the bottom. The content's anchored position follows the
 // position (content pivot at its top left, measured from the viewport's
-// top left):
+// top-left corner, which lies (-width * pivot.x, height * (1 - pivot.y))
+// from the viewport's own pivot point):
 //   x = -horizontal * max(0, content width - viewport width)
 //   y = (1 - vertical) * max(0, content height - viewport height)
 // Every change of position notifies onValueChanged with (horizontal,

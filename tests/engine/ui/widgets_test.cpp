@@ -74,12 +74,16 @@ struct ScrollFixture : ::testing::Test {
 };
 
 TEST_F(ScrollFixture, PositionMovesContentAndNotifiesOnlyOnChange) {
+  // The content's top-left corner starts at the viewport's: (-500, 250)
+  // from the viewport's centre.
+  scroll->SetNormalizedPosition({0, 1});
+  EXPECT_EQ(content->transform().anchoredPosition(), (Vec2{-500, 250}));
   scroll->SetNormalizedPosition({0.5f, 0});
-  EXPECT_EQ(content->transform().anchoredPosition(), (Vec2{-1000, 1000}));
+  EXPECT_EQ(content->transform().anchoredPosition(), (Vec2{-1500, 1250}));
   scroll->SetNormalizedPosition({0.5f, 0});
   scroll->SetHorizontalNormalizedPosition(7);
   EXPECT_EQ(scroll->normalizedPosition(), (Vec2{1, 0}));
-  EXPECT_EQ(moves, (std::vector<Vec2>{{0.5f, 0}, {1, 0}}));
+  EXPECT_EQ(moves, (std::vector<Vec2>{{0.5f, 0}, {1, 0}})) << "{0, 1} is where it starts: no move";
 }
 
 TEST_F(ScrollFixture, DragScrollsOnlyItsAxesAndOnlyWhenInputIsOn) {
