@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "src/state/trusted_time.h"
 
 namespace velmora {
 namespace {
@@ -70,9 +71,7 @@ void InternetManager::EnableNoInternetPanel(bool enable) {
   if (refNI) refNI->SetActive(enable);
 }
 
-std::optional<engine::Instant> InternetManager::TrustedNow() const {
-  return trusted_.Now(runtime().unscaledTime());
-}
+std::optional<engine::Instant> InternetManager::TrustedNow() const { return TrustedTime::Now(); }
 
 engine::Routine InternetManager::Probe() {
   if (timeUrl.empty() && defaultTimeUrl.empty()) {
@@ -85,7 +84,7 @@ engine::Routine InternetManager::Probe() {
     co_await engine::WaitUntil([&probe] { return probe.isDone(); });
     if (const auto& time = probe.time()) {
       serverTime = *time;
-      trusted_.Accept(*time, runtime().unscaledTime());
+      TrustedTime::Offer(*time, "InternetManager");
       failedProbes_ = 0;
       EnableNoInternetPanel(false);
     } else {

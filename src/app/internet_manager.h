@@ -16,9 +16,11 @@
 // why. While the time server cannot be reached the connection panel is
 // shown, as a banner that never blocks play; the next good probe hides it.
 //
-// Other components read `serverTime` (1 January 1999 until a probe has
-// answered) or TrustedNow: the last server time plus the monotonic time
-// elapsed since it was read, so changing the device's clock changes nothing.
+// Every good date is offered to TrustedTime, the one clock the chapter
+// timers and the daily quest ask. Other components read `serverTime`
+// (1 January 1999 until a probe has answered) or TrustedNow (the trusted
+// time: the last accepted server time plus the monotonic time elapsed
+// since, so changing the device's clock changes nothing).
 
 #include <functional>
 #include <optional>
@@ -81,7 +83,6 @@ class InternetManager : public engine::Component {
   void OnScreenLoaded(const std::string& screen);
   engine::Routine Probe();
 
-  engine::TrustedClock trusted_;
   int failedProbes_ = 0;
   int probesDone_ = 0;
   int screenListener_ = 0;

@@ -1,12 +1,8 @@
 // The screens around the story: the loading screen with its bars, the main
-// menu with its Play button and the application shell (options, first-run
+// menu with its chapter list and the application shell (options, first-run
 // chooser and name entry, shop, pop-up, back key), the end-of-chapter menu,
 // and the rating and blog screens with their way back home. The editor has
 // its own file.
-
-#include <algorithm>
-#include <cctype>
-#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -24,6 +20,7 @@
 #include "src/localization/language_controllers.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/scena_controler.h"
+#include "src/screens/chapter_list.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/screens/shell.h"
@@ -43,73 +40,6 @@ using screens::Rect;
 
 constexpr Vec2 kScreen{1080, 1920};
 
-// Whether the book's current chapter can be played now.
-bool CurrentChapterOpen() {
-  StoryBook* book = GlobalVariables::storyBook.get();
-  StoryChapter* chapter = book ? book->GetCurrentChapter() : nullptr;
-  return chapter &&
-         (chapter->state == ChapterStatus::Unlock || chapter->state == ChapterStatus::FreeToUnlock);
-}
-
-// Texts of right-to-left languages come shaped in visual order, each on its
-// own; a caption made of several of them is put together from the right.
-bool RightToLeft() { return LanguageManager::IsRightToLeft(LanguageManager::chosenLanguage); }
-std::string Space() { return " "; }
-std::string Caption(std::vector<std::string> parts) {
-  if (RightToLeft()) {
-    std::reverse(parts.begin(), parts.end());
-    // "Chapter 1" reads "1 Chapter" from the left.
-    for (std::string& part : parts) {
-      const auto space = part.rfind(' ');
-      if (space != std::string::npos && space + 1 < part.size() &&
-          std::isdigit(static_cast<unsigned char>(part[space + 1])))
-        part = part.substr(space + 1) + " " + part.substr(0, space);
-    }
-  }
-  std::string out;
-  for (const std::string& part : parts) out += (out.empty() ? "" : " - ") + part;
-  return out;
-}
-
-// The main menu's Play button and the end menu's next-chapter card: make
-// the book's current chapter current (the reader resumes where they left
-// off) and ask the navigation for the next scene. A chapter that is still
-// locked, or the "coming soon" card, is not started.
-class PlayCurrentChapter : public engine::Component {
- public:
-  engine::Ref<engine::Text> label;
-
-  void Play() {
-    StoryBook* book = GlobalVariables::storyBook.get();
-    if (!book || !CurrentChapterOpen()) {
-      engine::LogWarning("MainMenu: the current chapter cannot be played yet");
-      return;
-    }
-    GlobalVariables::SetChapterStory(book->GetCurrentNumOfChapter());
-    if (ScenaControler* navigation = ScenaControler::Find()) navigation->GoToNextScene();
-  }
-
- public:
-  // The caption in the current language.
-  void Refresh() {
-    if (!label) return;
-    StoryBook* book = GlobalVariables::storyBook.get();
-    StoryChapter* chapter = book ? book->GetCurrentChapter() : nullptr;
-    using L = LanguageManager;
-    if (!chapter)
-      label->text = L::end;
-    else if (chapter->state == ChapterStatus::End)
-      label->text = L::toBeContinue;
-    else if (!CurrentChapterOpen())
-      label->text = Caption({L::chapter + Space() + chapter->name, L::completPrevious});
-    else
-      label->text = Caption({L::play, L::chapter + Space() + chapter->name});
-  }
-
- protected:
-  void Start() override { Refresh(); }
-};
-
 // Says on the menu what of the story could not be read (the file and the
 // reason), so broken content does not look like the end of the story.
 class ReadProblemNotice : public engine::Component {
@@ -123,28 +53,6 @@ class ReadProblemNotice : public engine::Component {
     gameObject()->SetActive(!notice.empty());
   }
 };
-
-// The caption of a chapter button follows the language.
-void RefreshOnLanguageChange(screens::ScreenTexts* texts, engine::Button* button) {
-  Ref<PlayCurrentChapter> play = button->gameObject()->GetComponent<PlayCurrentChapter>();
-  texts->Refresh([play] {
-    if (play) play->Refresh();
-  });
-}
-
-engine::Button* PlayButton(GameObject* parent, std::string name, Vec2 at) {
-  engine::Button* button =
-      MakeButton(parent, std::move(name), at, {900, 160}, LanguageManager::play, nullptr, {});
-  auto* play = button->gameObject()->AddComponent<PlayCurrentChapter>();
-  play->label = button->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
-  Ref<PlayCurrentChapter> ref = play;
-  button->onClick.AddListener(
-      [ref] {
-        if (ref) ref->Play();
-      },
-      engine::ListenerState::RuntimeOnly, "PlayCurrentChapter.Play");
-  return button;
-}
 
 // A screen that only says what it is and leads back home.
 void PlaceholderScreen(engine::Runtime& runtime, const std::string& title, bool openCoverItself) {
@@ -223,9 +131,11 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   screens::AddPanelAnimator(menu, engine::MakeOpenCloseController({}));
   menu->AddComponent<Menu>();
   canvas->GetComponent<MenuManager>()->CurrentMenu = menu->GetComponent<Menu>();
-  screens::Dress(screens::Picture(menu, "Title", {0, 540}, {900, 360}, {0.99f, 0.97f, 0.93f, 1}),
-                 "Logo");
-  engine::Button* play = PlayButton(menu, "PlayBtn", {0, -200});
+  // The logo stands small in the header; the chapter list has the screen.
+  screens::Dress(screens::Picture(menu, "Title", {-40, 868}, {320, 128}, {0.99f, 0.97f, 0.93f, 1}),
+                 "Logo")
+      ->preserveAspect = true;
+  screens::AddChapterList(canvas, menu);
   // On a light card of its own, so it reads on any background.
   GameObject* card =
       screens::Picture(menu, "ReadProblem", {0, 200}, {1000, 320}, {1, 0.94f, 0.9f, 0.96f})
@@ -235,7 +145,7 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   notice->color = {0.55f, 0.05f, 0.05f, 1};
   card->AddComponent<ReadProblemNotice>()->label = notice;
   Rect(menu, "NativeAdsHolder", {0, -700}, {1000, 300});
-  RefreshOnLanguageChange(screens::AddMainMenuShell(runtime, canvas, menu), play);
+  screens::FollowLanguage(screens::AddMainMenuShell(runtime, canvas, menu), canvas);
   screens::AddPopUp(canvas);
 }
 
@@ -252,7 +162,7 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
   title->alignment = engine::TextAnchor::MiddleCenter;
   // The navigation finds the chapter card at "MainMenu/ButtonEmptyEnd" under "Canvas".
   GameObject* cards = Rect(canvas, "MainMenu", {}, kScreen);
-  engine::Button* next = PlayButton(cards, "ButtonEmptyEnd", {0, 0});
+  screens::AddEndMenuChapter(canvas, cards);
   MakeButton(
       panel, "ButtonMoreGames", {-240, -620}, {440, 130}, "",
       [] {
@@ -279,7 +189,7 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
   screens::AddEscapeButton(canvas);
   screens::ScreenTexts* texts = screens::AddScreenFonts(canvas);
   texts->Show(title, &LanguageManager::toBeContinue);
-  RefreshOnLanguageChange(texts, next);
+  screens::FollowLanguage(texts, canvas);
   screens::AddPopUp(canvas);
 }
 

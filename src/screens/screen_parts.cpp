@@ -15,6 +15,7 @@
 #include "src/app/menu_manager.h"
 #include "src/audio/sound_manager.h"
 #include "src/audio/sound_manager_prefab.h"
+#include "src/chapters/notification_logic.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/animation_event_controller.h"
 #include "src/playback/scena_controler.h"
@@ -192,7 +193,11 @@ GameObject* ApplicationObject(engine::Runtime& runtime) {
 
 void EnsureServices(engine::Runtime& runtime) {
   if (!SoundManager::instance) CreateSoundManagerObject(runtime);
-  if (!CorvennaCMS::Instance()) runtime.CreateObject("CorvennaCMS")->AddComponent<CorvennaCMS>();
+  if (!CorvennaCMS::Instance()) {
+    GameObject* cms = runtime.CreateObject("CorvennaCMS");
+    cms->AddComponent<CorvennaCMS>();
+    cms->AddComponent<NotificationLogic>();  // the reminders share the gateway's object
+  }
   if (!LanguageManager::Instance()) {
     GameObject* languages = runtime.CreateObject("LanguageManager");
     languages->AddComponent<LanguageManager>();

@@ -1,12 +1,14 @@
 #include "src/screens/screens.h"
 
 #include "engine/core/runtime.h"
+#include "src/chapters/scroll_manager.h"
 #include "src/screens/stage_prefabs.h"
 
 namespace velmora {
 
 void RegisterScreens(engine::Runtime& runtime) {
   StagePrefabs::RegisterAll();
+  ScrollManager::RegisterWithNavigation();
   runtime.RegisterScreen("Loading", 0, BuildLoadingScreen);
   runtime.RegisterScreen("MainMenu", 1, BuildMainMenuScreen);
   runtime.RegisterScreen("EndMenu", 2, BuildEndMenuScreen);

@@ -137,6 +137,11 @@ engine::GameObject* ShopManager::InstantiateCoinsAtObject(engine::GameObject* rt
   return burst;
 }
 
+void ShopManager::OpenPopUpForChapter(engine::GameObject* go) {
+  if (!PopUpHolder || !PopUpHolder->SendMessage("OpenForChapter", go))
+    engine::LogWarning("ShopManager: no fast-pass pop-up on this screen");
+}
+
 bool ShopManager::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using engine::MessageArg;
   static constexpr engine::Method<ShopManager> kMethods[] = {
@@ -147,6 +152,10 @@ bool ShopManager::ReceiveMessage(std::string_view method, const engine::MessageA
       {"InstantiateCoinsAtObject",
        [](ShopManager& self, const MessageArg& a) {
          self.InstantiateCoinsAtObject(engine::ArgObject(a));
+       }},
+      {"OpenPopUpForChapter",
+       [](ShopManager& self, const MessageArg& a) {
+         self.OpenPopUpForChapter(engine::ArgObject(a));
        }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);

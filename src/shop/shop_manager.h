@@ -20,7 +20,8 @@
 // is `instance`. Every live ShopManager's labels follow each change.
 //
 // Messages by method name: "RefreshCoins", "DisplayShop",
-// "ActivateShop" (object), "InstantiateCoinsAtObject" (object).
+// "ActivateShop" (object), "InstantiateCoinsAtObject" (object),
+// "OpenPopUpForChapter" (object).
 
 #include <cstdint>
 #include <string>
@@ -68,6 +69,9 @@ class ShopManager : public engine::Component {
   void ActivateShop(engine::GameObject* shop);
   // A copy of the coinParticle prefab at `rt`'s world position.
   engine::GameObject* InstantiateCoinsAtObject(engine::GameObject* rt);
+  // The fast pass of a waiting chapter: shows PopUpHolder for the chapter
+  // whose countdown object is `go` (the pop-up's "OpenForChapter").
+  void OpenPopUpForChapter(engine::GameObject* go);
 
   // The screen's shop: the first ShopManager created while none was alive.
   static ShopManager* instance();
@@ -81,8 +85,9 @@ class ShopManager : public engine::Component {
   engine::Ref<engine::Text> coinsShopText;      // the shop panel's balance
   engine::Ref<engine::Text> coinsChaptersText;  // the chapter list's balance
   engine::Ref<engine::Button> shopBtn;
-  std::string coinParticle;                  // prefab name of the coin burst
-  engine::Ref<engine::GameObject> coinPage;  // the shop panel's coin page
+  std::string coinParticle;                     // prefab name of the coin burst
+  engine::Ref<engine::GameObject> coinPage;     // the shop panel's coin page
+  engine::Ref<engine::GameObject> PopUpHolder;  // the fast-pass pop-up
 
   // The balance last shown.
   std::int32_t coins = 0;

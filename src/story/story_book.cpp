@@ -184,10 +184,15 @@ void StoryBook::ClearAllStoryItems() {
 
 // ---- Chapter status ----------------------------------------------------------------
 
+std::function<void(const StoryChapter&)> StoryBook::onChapterUnlocked;
+
 void StoryBook::SetChapterStatus(int index, ChapterStatus status) {
   if (!InRange(index, listChapter)) return;
-  listChapter[static_cast<std::size_t>(index)].state = status;
+  StoryChapter& chapter = listChapter[static_cast<std::size_t>(index)];
+  const bool unlocked = chapter.state != ChapterStatus::Unlock && status == ChapterStatus::Unlock;
+  chapter.state = status;
   GlobalVariables::SetChapterStatus(index, status);
+  if (unlocked && onChapterUnlocked) onChapterUnlocked(chapter);
 }
 
 void StoryBook::SetChapterUnlock(const StoryChapter& chapter) {

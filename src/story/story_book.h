@@ -6,6 +6,7 @@
 // lists change (the chapter and scene lists are filled once by the reader).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,6 +92,9 @@ class StoryBook {
   // Unlocks `chapter` when it is in the book at a list index above 0.
   void SetChapterUnlock(const StoryChapter& chapter);
   void SetChapterUnlockAtIndex(int index);
+  // Called whenever a chapter's status becomes Unlock from another one
+  // (the chapter timers cancel its reminder). Unset: nothing.
+  static std::function<void(const StoryChapter& chapter)> onChapterUnlocked;
 
   // ---- Cast ---------------------------------------------------------------------
   ActorData* GetActorData(const std::string& name);

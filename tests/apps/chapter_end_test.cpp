@@ -49,22 +49,25 @@ INSTANTIATE_TEST_SUITE_P(FramesAfterTheLastNext, HomeDuringTheSceneChange,
 
 TEST(ChapterEnd, TheLastWrittenChapterFinishedTheMenuShowsTheStorysEnd) {
   Playthrough play;
-  play.rt().prefs().SetInt("ChapterStatus_2", static_cast<int>(velmora::ChapterStatus::Unlock));
+  engine::Preferences& prefs = play.rt().prefs();
+  prefs.SetInt("ChapterStatus_2", static_cast<int>(velmora::ChapterStatus::Unlock));
+  prefs.SetString("Finished_1", "End");
+  prefs.SetString("Finished_2", "End");
   ASSERT_TRUE(play.StartAt(2, 0, 15));  // chapter 3's last line; chapter 4 is "End"
   ASSERT_TRUE(play.FramesUntilShown("Watch out, Felix Aubry."));
   ASSERT_TRUE(play.TapAsSoonAsItTakes(kNext));
   ASSERT_TRUE(play.Do("wait 2"));
   ASSERT_EQ(play.rt().activeScreen(), "MainMenu");
-  EXPECT_EQ(play.rt().prefs().GetInt("currentChapter", -1), 3) << "the saved position moved on";
+  EXPECT_EQ(prefs.GetInt("currentChapter", -1), 3) << "the saved position moved on";
 
+  // The "coming soon" chapter has no card; the preview offers the last one written.
   ASSERT_TRUE(play.Do("wait 0.5"));
-  engine::GameObject* label = play.rt().Find("Canvas/MainMenu/PlayBtn/Text");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "To be continue...")
-      << "the language table's text for a story that goes on later";
-  play.TryTap("Canvas/MainMenu/PlayBtn");
-  ASSERT_TRUE(play.Do("wait 1"));
-  EXPECT_EQ(play.rt().activeScreen(), "MainMenu") << "the finished chapter did not start again";
+  const std::string row = "Canvas/Chapters/Holder_Chapters/ChapterScroll/Scroll/";
+  EXPECT_NE(play.rt().Find(row + "ChapterCard3"), nullptr);
+  EXPECT_EQ(play.rt().Find(row + "ChapterCard4", true), nullptr);
+  engine::GameObject* number = play.rt().Find("Canvas/MainMenu/Preview/ChapterNumber");
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->GetComponent<engine::Text>()->text, "Chapter 3");
 }
 
 }  // namespace

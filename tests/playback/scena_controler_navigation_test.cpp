@@ -124,9 +124,17 @@ TEST_F(NavigationTest, UnknownTargetCodesGoHomeAndTheBlogIsLogged) {
   EXPECT_EQ(rt->activeScreen(), "MainMenu");
 }
 
-TEST_F(NavigationTest, AMissingChapterListIsReported) {
+TEST_F(NavigationTest, TheChapterListIsRefreshedAndAMissingOneIsReported) {
   rt->LoadScreenNow("Loading");
   ASSERT_TRUE(ReachMainMenu());
+  const std::string row = "Canvas/Chapters/Holder_Chapters/ChapterScroll/Scroll";
+  ScenaControler::Find()->RefreshChapterInterface();
+  rt.Frames(1);
+  EXPECT_FALSE(log.Contains("Ne mogu da pronadjem objekat Chapters/ChapterScroll/Scroll"));
+  EXPECT_NE(rt->Find(row + "/ChapterCard1"), nullptr) << "the row was built again";
+
+  engine::GameObject::Destroy(At("Canvas/Chapters"));
+  rt.Frames(1);
   ScenaControler::Find()->RefreshChapterInterface();
   EXPECT_TRUE(log.Contains("Ne mogu da pronadjem objekat Chapters/ChapterScroll/Scroll"));
 }

@@ -13,6 +13,9 @@
 #include "engine/ui/text.h"
 #include "src/app/internet_manager.h"
 #include "src/audio/sound_manager.h"
+#include "src/chapters/cooldown_checker.h"
+#include "src/chapters/notification_logic.h"
+#include "src/chapters/scroll_manager.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/mini_game_in_scene.h"
 #include "src/playback/scene_container.h"
@@ -21,6 +24,8 @@
 #include "src/shop/shop_manager.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
+#include "src/state/tester_names.h"
+#include "src/state/trusted_time.h"
 #include "tests/support/test_runtime.h"
 
 namespace screens_test {
@@ -35,6 +40,11 @@ inline void ResetGameState() {
   velmora::Prefabs::ResetForTests();
   velmora::ShopManager::ResetForTests();
   velmora::InternetManager::ResetForTests();
+  velmora::TrustedTime::ResetForTests();
+  velmora::TesterNames::ResetForTests();
+  velmora::CooldownChecker::ResetForTests();
+  velmora::ScrollManager::ResetForTests();
+  velmora::NotificationLogic::ResetForTests();
 }
 
 class ScreenTest : public ::testing::Test {
