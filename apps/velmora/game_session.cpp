@@ -41,7 +41,9 @@ std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options,
   if (options.command == "script") config.links = std::make_unique<engine::RecordingLinkOpener>();
   InternetManager::defaultTimeUrl = options.timeUrl;
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
-  runtime->SetNativeActivity(std::make_unique<DesktopActivity>(*runtime));
+  auto activity = std::make_unique<DesktopActivity>(*runtime);
+  activity->WatchReminders();
+  runtime->SetNativeActivity(std::move(activity));
   // The game's own pictures of the screen (captures, snapshots, sharing)
   // are drawn offscreen at the screen's size.
   runtime->SetScreenSize(options.width, options.height);

@@ -174,12 +174,18 @@ std::string TextReader::SpeakerName(const std::string& actor) const {
 }
 
 bool TextReader::WaitForEnter() {
+  ShowReminders();
   std::string reply;
   if (!std::getline(in_, reply)) {
     out_ << "\n";
     return false;
   }
   return reply != "q";
+}
+
+void TextReader::ShowReminders() {
+  if (!dueReminders) return;
+  for (const std::string& reminder : dueReminders()) out_ << "\n  (Reminder: " << reminder << ")\n";
 }
 
 }  // namespace velmora::app

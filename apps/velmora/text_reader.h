@@ -7,6 +7,7 @@
 // cannot be read is said so on the page (file and reason), and the place
 // stays where it was.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ class TextReader {
   // GlobalVariables::SetStoryBook to have run.
   bool Run();
 
+  // The texts of the reminders that came due, shown on the page before the
+  // reader is asked to go on (unset: none).
+  std::function<std::vector<std::string>()> dueReminders;
+
  private:
   enum class Step { Continue, Stop };
   Step Advance();
@@ -42,6 +47,7 @@ class TextReader {
   bool SavePlace();
   // Prints the notices of what could not be read; answers whether there were any.
   bool ShowReadProblems();
+  void ShowReminders();
 
   std::istream& in_;
   std::ostream& out_;

@@ -48,8 +48,41 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
+// Looks for due reminders of the runtime's desktop activity once a second.
+class ReminderWatch : public engine::Component {
+ protected:
+  void Start() override { StartRoutine("Watch", Watch()); }
+
+ private:
+  engine::Routine Watch() {
+    for (;;) {
+      co_await engine::WaitForSecondsRealtime(1);
+      if (auto* activity = dynamic_cast<DesktopActivity*>(runtime().nativeActivity()))
+        activity->DeliverDueReminders();
+    }
+  }
+};
+
 DesktopActivity::DesktopActivity(engine::Runtime& runtime)
-    : runtime_(runtime), notifications_(runtime.dataFolder() / "notifications.xml") {}
+    : clock([&runtime] { return UtcClock::time_point(runtime.Now()); }),
+      runtime_(runtime),
+      notifications_(runtime.dataFolder() / "notifications.xml") {}
+
+std::vector<NotificationStore::Entry> DesktopActivity::DeliverDueReminders() {
+  std::vector<NotificationStore::Entry> due = notifications_.TakeDue(clock());
+  for (const NotificationStore::Entry& entry : due) {
+    engine::Log("DesktopActivity: reminder due: " + entry.text + " (id " +
+                std::to_string(entry.id) + ")");
+    if (onReminderDue) onReminderDue(entry);
+  }
+  return due;
+}
+
+void DesktopActivity::WatchReminders() {
+  engine::GameObject* watch = runtime_.CreateObject("DesktopReminders");
+  watch->DontDestroyOnLoad();
+  watch->AddComponent<ReminderWatch>();
+}
 
 std::filesystem::path DesktopActivity::analyticsFile() const {
   return runtime_.dataFolder() / "analytics.log";

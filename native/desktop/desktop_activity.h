@@ -5,7 +5,9 @@
 //   "flurryAnalytics"(event)          a line "<UTC time>\t<event>" appended to
 //                                     analytics.log in the data folder
 //   "sendNotification"(text, s, id)   kept in notifications.xml, due s seconds
-//                                     from now (see NotificationStore)
+//                                     from now on the game's wall clock (see
+//                                     NotificationStore); once due it is
+//                                     shown once (DeliverDueReminders)
 //   "cancelNotification"(id)          removed from notifications.xml
 //   "isActionLoaded"(action)          answers "Ready#Reward" (for "reward", any
 //                                     case; "NotReady#<action>" otherwise) to
@@ -53,12 +55,24 @@ class DesktopActivity : public engine::NativeActivity {
   bool Invoke(std::string_view method, std::span<const engine::NativeArg> args) override;
 
   // ---- Settings ------------------------------------------------------------------
-  // Wall clock for analytics lines and reminder due times (tests fix it).
-  std::function<UtcClock::time_point()> clock = [] { return UtcClock::now(); };
+  // Wall clock for analytics lines and reminder due times: the game's own
+  // (Runtime::Now, which a script or a test steps); tests may fix it.
+  std::function<UtcClock::time_point()> clock;
   double rewardedVideoSeconds = 2;
   // The videos started from now on end without a reward (a player who
   // closes the video early, an ad that breaks off).
   bool rewardedVideoFails = false;
+
+  // ---- Reminders coming due ---------------------------------------------------------
+  // Takes the reminders due now out of the store, logs each
+  // ("DesktopActivity: reminder due: <text> (id N)") and hands it to
+  // onReminderDue (the front end: a line in the terminal, a toast in the
+  // window). Answers them.
+  std::vector<NotificationStore::Entry> DeliverDueReminders();
+  std::function<void(const NotificationStore::Entry&)> onReminderDue;
+  // Looks for due reminders once a second of real time from now on (an
+  // object that survives screen loads).
+  void WatchReminders();
 
   // ---- Where things go -------------------------------------------------------------
   std::filesystem::path analyticsFile() const;

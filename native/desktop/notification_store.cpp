@@ -86,6 +86,20 @@ bool NotificationStore::Cancel(std::int32_t id) {
   return Write(entries);
 }
 
+std::vector<NotificationStore::Entry> NotificationStore::TakeDue(UtcClock::time_point now) {
+  std::vector<Entry> entries = Load();
+  std::vector<Entry> due;
+  std::erase_if(entries, [&](const Entry& e) {
+    if (e.due > now) return false;
+    due.push_back(e);
+    return true;
+  });
+  if (!due.empty() && !Write(entries))
+    engine::LogWarning(file_.filename().string() +
+                       ": the reminders that came due could not be taken out; they may come again");
+  return due;
+}
+
 bool NotificationStore::Write(const std::vector<Entry>& entries) const {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("notifications");

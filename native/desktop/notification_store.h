@@ -41,6 +41,8 @@ class NotificationStore {
   bool Schedule(const Entry& entry);
   // Removes the reminder with `id`; answers whether it was there.
   bool Cancel(std::int32_t id);
+  // The reminders due at `now`, removed from the store (each comes due once).
+  std::vector<Entry> TakeDue(UtcClock::time_point now);
 
   const std::filesystem::path& file() const { return file_; }
 
