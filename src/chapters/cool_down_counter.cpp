@@ -114,6 +114,11 @@ engine::Routine CoolDownCounter::CoolDown() {
   for (;;) {
     const auto now = TrustedTime::Now();
     if (!now || !target_) co_return;
+    // Opened another way (a fast pass, the preview): nothing left to count.
+    if (StoryChapter* shown = chapter(); shown && shown->state != ChapterStatus::Lock) {
+      Show({});
+      co_return;
+    }
     time = *now;
     const long long left = SecondsLeft(*target_, *now);
     timeTillUnlock = static_cast<double>(left);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ inline void ResetGameState() {
 
 class ScreenTest : public ::testing::Test {
  protected:
+  explicit ScreenTest(std::filesystem::path content = testing_support::ShippedContentRoot())
+      : rt(std::move(content)) {}
+
   void SetUp() override {
     ResetGameState();
     velmora::RegisterScreens(rt.rt());
@@ -87,7 +91,7 @@ class ScreenTest : public ::testing::Test {
   }
 
   engine::LogCapture log;
-  testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
+  testing_support::TestRuntime rt;
 };
 
 }  // namespace screens_test
