@@ -4,6 +4,8 @@
 // and the rating and blog screens with their way back home. The editor has
 // its own file.
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/curl_web_client.h"
 #include "engine/platform/http_date.h"
+#include "src/state/trusted_time.h"
 #include "tests/support/http_dates.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/test_runtime.h"
@@ -33,6 +34,10 @@ class InternetManagerTest : public ::testing::Test {
  protected:
   InternetManagerTest() {
     InternetManager::ResetForTests();
+    // The probe's times feed the one trusted clock; these dates are older
+    // than the game's version.
+    TrustedTime::ResetForTests();
+    TrustedTime::earliestServerTime = At("2020-01-01T00:00:00Z");
     auto config = engine::RuntimeConfig::ForTests(testing_support::FixturesRoot(), data.path());
     // Short time-outs, so a silent server costs the test little.
     config.web = std::make_unique<engine::CurlWebClient>(engine::WebSettings{0.3, 0.3});
@@ -50,6 +55,7 @@ class InternetManagerTest : public ::testing::Test {
   ~InternetManagerTest() override {
     runtime.reset();
     InternetManager::ResetForTests();
+    TrustedTime::ResetForTests();
   }
 
   // Runs frames (with a little real time between them, for the server)

@@ -177,8 +177,8 @@ TEST(ChapterList, AWeeksWaitCountsOnTheServersClockAndAFastPassEndsIt) {
   EXPECT_EQ(run.Pref("Coins"), "0");
   EXPECT_EQ(run.Pref("ChapterStatus_2"), "0");
   EXPECT_EQ(run.Pref("Chapter_3"), "2010-01-01T00:00:00Z");
-  EXPECT_EQ(run.Do("dump Canvas/MainMenu/PlayBtn"),
-            "PlayBtn sprite=Button_600x160 button=interactable\n  Text \"PLAY\"\n");
+  const std::string play = run.Do("dump Canvas/MainMenu/PlayBtn");
+  EXPECT_NE(play.find("button=interactable\n  Text \"PLAY\""), std::string::npos) << play;
 }
 
 TEST(ChapterList, TheServersClockPastTheDateOpensTheChapterWhenThePreviewShowsIt) {

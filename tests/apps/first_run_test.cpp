@@ -100,6 +100,7 @@ class FirstRunTest : public ::testing::Test {
         "wait 0.5\n"
         "dump Canvas/MainMenu/Header\n"
         "dump Canvas/MainMenu/PlayBtn\n"
+        "dump Canvas/MainMenu/Preview/ChapterNumber\n"
         "back\n"  // the main menu's top level: nothing
         "screen\n"
         // The options: the sound switch, then the back key.
@@ -156,7 +157,8 @@ TEST_F(FirstRunTest, InFrenchFromTheChooserToTheMenuAndItsPanels) {
   EXPECT_TRUE(Has(r, "LoyaltyTitle \"Prix de fidélité\"")) << r.output;
   EXPECT_TRUE(Has(r, "settings \"Paramètres\"")) << "the menu in the chosen language";
   EXPECT_TRUE(Has(r, "Coins \"20\"")) << "the coin label shows the award";
-  EXPECT_TRUE(Has(r, "Text \"JOUER - Chapitre 1\""));
+  EXPECT_TRUE(Has(r, "Text \"JOUER\""));
+  EXPECT_TRUE(Has(r, "ChapterNumber \"Chapitre 1\"")) << "the preview shows the first chapter";
   EXPECT_TRUE(Has(r, "\nMainMenu\n")) << "the back key at the menu's top level stays";
   EXPECT_TRUE(Has(r, "\n0\n")) << "pref SoundOn after the switch";
   EXPECT_EQ(Count(r, "\nsettings\n"), 2) << "the options closed twice: their title is not shown";
@@ -171,10 +173,9 @@ TEST_F(FirstRunTest, InArabicTheMenuShowsShapedRightToLeftTexts) {
   EXPECT_TRUE(Has(r, "ليلى\n_ar\n"));
   EXPECT_TRUE(Has(r, "LoyaltyTitle \"" + TableText("_ar", kLoyalty) + "\""));
   EXPECT_TRUE(Has(r, "settings \"" + TableText("_ar", kSettings) + "\""));
-  // Read from the right: "PLAY - Chapter 1".
-  EXPECT_TRUE(
-      Has(r, "Text \"1 " + TableText("_ar", kChapter) + " - " + TableText("_ar", kPlay) + "\""))
-      << r.output;
+  EXPECT_TRUE(Has(r, "Text \"" + TableText("_ar", kPlay) + "\"")) << r.output;
+  // Read from the right: "Chapter 1".
+  EXPECT_TRUE(Has(r, "ChapterNumber \"1 " + TableText("_ar", kChapter) + "\"")) << r.output;
   EXPECT_TRUE(Has(r, "Coins \"20\""));
 }
 

@@ -3,6 +3,8 @@
 // scripted time server: the row and the preview, the countdowns worked out
 // from the trusted time, the time check's failures, and the fast pass.
 
+#include "src/screens/chapter_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +24,9 @@
 #include "src/shop/shop_manager.h"
 #include "src/state/tester_names.h"
 #include "src/state/trusted_time.h"
-#include "src/screens/chapter_list.h"
 #include "src/story/story_book.h"
-#include "tests/support/recording_activity.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/recording_activity.h"
 
 namespace {
 

@@ -41,7 +41,8 @@ struct Reminders : ::testing::Test {
 TEST_F(Reminders, TheFirstQuestionStartsTheWaitAndSchedulesItsReminderOnce) {
   auto& device = testing_support::InstallRecordingActivity(rt.rt());
   EXPECT_EQ(logic->CheckChapterTime("3"), 60);
-  EXPECT_EQ(device.CallTexts(), std::vector<std::string>{"sendNotification(Chapter unlocked., 60, 1112333)"});
+  EXPECT_EQ(device.CallTexts(),
+            std::vector<std::string>{"sendNotification(Chapter unlocked., 60, 1112333)"});
   EXPECT_EQ(rt.prefs().GetString("Notify_Time_Chapter_3"), engine::RuntimeConfig::kTestEpoch);
 
   rt.Run(20);

@@ -28,8 +28,8 @@ engine::Instant At(const char* iso) { return *engine::ParseIso8601(iso); }
 struct ScheduleCase {
   const char* name;
   std::map<std::string, std::string> stored;  // preferences before ("ChapterCount" as text)
-  int chapters;                                // the book's chapter count N
-  std::map<int, std::string> expected;         // chapter -> stored date afterwards
+  int chapters;                               // the book's chapter count N
+  std::map<int, std::string> expected;        // chapter -> stored date afterwards
   const char* logLine;
 };
 

@@ -138,7 +138,8 @@ TEST_F(ShellTest, OptionsSwitchSoundAndLanguageAndRereadTheStory) {
   EXPECT_TRUE(scene.listStoryItems.empty());
   EXPECT_EQ(TextAt(card + "settings"), "Paramètres");
   EXPECT_EQ(TextAt("Canvas/MainMenu/Header/ButtonOptions/settings"), "Paramètres");
-  EXPECT_NE(TextAt("Canvas/MainMenu/PlayBtn/Text").find("Chapitre"), std::string::npos);
+  EXPECT_EQ(TextAt("Canvas/MainMenu/Preview/ChapterNumber"), "Chapitre 1");
+  EXPECT_EQ(TextAt("Canvas/MainMenu/PlayBtn/Text"), "JOUER");
   EXPECT_TRUE(Shown(card + "LanguageHolder/_fr/Selected"));
   EXPECT_FALSE(Shown(card + "LanguageHolder/_usa/Selected"));
 
