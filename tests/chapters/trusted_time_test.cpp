@@ -58,7 +58,9 @@ TEST_P(Offers, AreAcceptedOrRefusedWithALogLine) {
   EXPECT_EQ(engine::FormatIso8601(*TrustedTime::Now()),
             c.accepted ? c.offered : "2027-01-15T10:00:00Z");
   EXPECT_EQ(accepted, c.accepted ? 2 : 1);
-  if (*c.logLine) EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+  if (*c.logLine) {
+    EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
+  }
 }
 
 // clang-format off
