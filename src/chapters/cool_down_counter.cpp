@@ -10,6 +10,7 @@
 #include "src/chapters/chapter_actions.h"
 #include "src/chapters/chapter_preview.h"
 #include "src/chapters/cooldown_checker.h"
+#include "src/chapters/cooldown_checker_preview.h"
 #include "src/chapters/scrol_item_chapter.h"
 #include "src/chapters/unlock_dates.h"
 #include "src/state/global_variables.h"
@@ -125,9 +126,11 @@ engine::Routine CoolDownCounter::CoolDown() {
     ChapterPreview* preview = ChapterPreview::instance();
     if (left > 0) {
       Show(UnlockDates::CardText(left));
-      // The end-of-chapter screen's preview shows the card's countdown on its lock.
+      // The end-of-chapter screen's preview shows the card's countdown on its
+      // lock, unless the preview counts on its own (the two would take turns).
       if (chapters::OnEndMenu() && preview && preview->locker &&
-          preview->locker->childCount() > 2 && preview->locker->GetChild(2)->childCount() > 0)
+          !(preview->timer && preview->timer->IsCounting()) && preview->locker->childCount() > 2 &&
+          preview->locker->GetChild(2)->childCount() > 0)
         if (auto* label = preview->locker->GetChild(2)->GetChild(0)->GetComponent<engine::Text>())
           label->text = counter ? counter->text : std::string();
       co_await engine::WaitForSecondsRealtime(tick);

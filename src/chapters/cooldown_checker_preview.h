@@ -31,6 +31,8 @@ class CooldownCheckerPreview : public engine::Component {
   void SetCoolDown();
   // Stops counting and hides the timer (the preview shows no waiting chapter).
   void Stop();
+  // Whether it is counting down now.
+  bool IsCounting() const { return IsRoutineRunning("CoolDown"); }
 
   // ---- Editor fields and state ---------------------------------------------------------
   engine::Ref<engine::Text> timer;  // its parent is the timer holder
