@@ -69,7 +69,10 @@ class ScrollItem : public engine::Component {
   }
 
  protected:
-  void Start() override { ButtonSetup(gameObject()->GetComponent<engine::Button>()); }
+  void Start() override {
+    engine::GameObject* self = gameObject();
+    ButtonSetup(self->GetComponent<engine::Button>());
+  }
 };
 
 }  // namespace velmora
