@@ -86,6 +86,19 @@ std::string_view CulturePattern(std::string_view culture) {
   return kCultures[0].second;
 }
 
+Instant LocalMidnight(Instant instant, const DeviceLocale& locale) {
+  const date::time_zone* zone = ZoneOrUtc(locale);
+  const auto local =
+      date::make_zoned(zone, std::chrono::floor<std::chrono::seconds>(instant)).get_local_time();
+  const date::local_seconds midnight{std::chrono::floor<date::days>(local)};
+  const date::local_info info = zone->get_info(midnight);
+  // A midnight skipped by a clock change: the day begins when the change ends.
+  const auto start = info.result == date::local_info::nonexistent
+                         ? info.second.begin
+                         : zone->to_sys(midnight, date::choose::earliest);
+  return std::chrono::time_point_cast<std::chrono::milliseconds>(start);
+}
+
 std::string FormatLocalDateTime(Instant instant, const DeviceLocale& locale) {
   const auto local =
       date::make_zoned(ZoneOrUtc(locale), std::chrono::floor<std::chrono::seconds>(instant))

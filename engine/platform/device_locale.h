@@ -31,6 +31,11 @@ std::string SystemTimeZone();
 // the invariant culture's for a name the table lacks.
 std::string_view CulturePattern(std::string_view culture);
 
+// The start of the local day (in `locale`'s zone) that holds `instant`; where
+// that day starts later than midnight (a clock change at midnight), its first
+// instant.
+Instant LocalMidnight(Instant instant, const DeviceLocale& locale);
+
 // `instant` as local time in `locale`'s zone, in its culture's pattern.
 std::string FormatLocalDateTime(Instant instant, const DeviceLocale& locale);
 // A text in the culture's pattern, read as local time in the zone.

@@ -7,7 +7,8 @@ with a direction (a bubble's tail, a ribbon's end, the back arrow) also come mir
 import math
 
 import backgrounds as bgs
-from props import boat, bookshelf, books, cloud, gull, house, lantern, plant, sky, stars, tree, water
+from props import (boat, bookshelf, books, cloud, gull, house, lantern, plant, sky, stars, string_lights, tree,
+                   water)
 from svgkit import (Picture, circle, ellipse, group, line, mix, num, path, polygon, rect, shade,
                     smooth_d, stroke_path, translate)
 from titles import heart, loading, logo, menu_background
@@ -192,6 +193,17 @@ def icon(kind):
         p.add(line(40, 62, 86, 38, white, 6), line(40, 62, 86, 88, white, 6))
     elif kind == "heart":
         p.add(heart(64, 62, 0.9, white))
+    elif kind == "book":  # an open book: back to the story
+        p.add(path("M64,40 Q46,30 26,34 L26,90 Q46,86 64,96 Q82,86 102,90 L102,34 Q82,30 64,40Z", white,
+                   stroke=white, stroke_width=4, stroke_linejoin="round"),
+              line(64, 42, 64, 94, "#d86a8c", 4))
+        for y in (50, 62, 74):
+            p.add(line(36, y, 56, y + 3, "#d86a8c", 3), line(72, y + 3, 92, y, "#d86a8c", 3))
+    elif kind == "comment":
+        p.add(path("M30,38 Q30,28 40,28 L88,28 Q98,28 98,38 L98,72 Q98,82 88,82 L56,82 L38,98 L42,82 L40,82 Q30,82 30,72Z",
+                   white, stroke=white, stroke_width=3, stroke_linejoin="round"))
+        for x in (48, 64, 80):
+            p.add(circle(x, 55, 6, "#d86a8c"))
     return p
 
 
@@ -199,7 +211,7 @@ def icon(kind):
 BUTTON_SHAPES = [10, 12, 14, 16, 19, 22, 26, 30, 35, 41, 48, 56, 65, 76, 88]
 
 ICONS = ["coins", "lock", "sound", "sound_off", "vibration", "vibration_off", "language", "home", "back",
-         "blog", "share", "heart"]
+         "blog", "share", "heart", "comment", "book"]
 
 
 # ---- Chapter covers and previews -----------------------------------------------------------------
@@ -252,38 +264,137 @@ def chapter_preview(chapter):
     return p
 
 
-# ---- Blog pictures (600 x 400) --------------------------------------------------------------------
+# ---- Blog pictures (600 x 400), one per post: Blog_<post id + 1> -------------------------------
+
+def croissant(x, y, s):
+    """A croissant lying on its side, centred at (x, y)."""
+    out = [path(f"M{x - 90 * s},{y + 20 * s} Q{x - 60 * s},{y - 70 * s} {x},{y - 60 * s} Q{x + 60 * s},{y - 70 * s} "
+                f"{x + 90 * s},{y + 20 * s} Q{x},{y + 40 * s} {x - 90 * s},{y + 20 * s}Z", "#d9904a",
+                stroke="#b06a30", stroke_width=4 * s)]
+    for k in (-1, 0, 1):
+        out.append(path(f"M{x + k * 32 * s},{y - 55 * s} Q{x + k * 40 * s},{y - 10 * s} {x + k * 30 * s},{y + 30 * s}",
+                        "none", stroke="#b06a30", stroke_width=4 * s, opacity=0.7))
+    out.append(path(f"M{x - 60 * s},{y - 30 * s} Q{x},{y - 55 * s} {x + 60 * s},{y - 30 * s}", "none",
+                    stroke="#f3c27f", stroke_width=5 * s, opacity=0.8))
+    return out
+
+
+def candle(x, base, h, s=1.0, wax="#fbf1dc"):
+    flame = path(f"M{x},{base - h - 46 * s} Q{x + 16 * s},{base - h - 18 * s} {x},{base - h - 4 * s} "
+                 f"Q{x - 16 * s},{base - h - 18 * s} {x},{base - h - 46 * s}Z", "#ffcf5a", stroke="#ff9f3a", stroke_width=3 * s)
+    return [ellipse(x, base - h - 24 * s, 60 * s, 60 * s, "#ffd36a", opacity=0.22),
+            rect(x - 20 * s, base - h, 40 * s, h, wax, rx=6 * s, stroke="#e4d2b0", stroke_width=3 * s),
+            line(x, base - h, x, base - h - 8 * s, "#3b2435", 3 * s), flame]
+
 
 def blog(i):
     w, h = 600, 400
     p = Picture(w, h)
-    if i == 1:  # the shop window
+    if i == 1:  # packing up: boxes of books, a leash on top
+        p.add(rect(0, 0, w, h, "#f1e3d3"), rect(0, 310, w, 90, "#c9a27a"),
+              rect(380, 40, 180, 150, "#bfe3f0", rx=6, stroke="#8a5a3c", stroke_width=10))
+        for x, y, bw, bh in ((70, 170, 230, 150), (250, 210, 220, 110), (120, 80, 170, 100)):
+            p.add(rect(x, y, bw, bh, "#d9ad78", stroke="#a9794a", stroke_width=4),
+                  rect(x, y, bw, 18, "#c99a64"), rect(x + bw / 2 - 14, y, 28, bh, "#e8cfa6", opacity=0.8))
+        p.add(books(140, 80, 130, 60, 3, bgs.BOOK_COLOURS, lean=False))
+        p.add(path("M300,200 C340,150 420,170 400,220 C385,255 330,240 350,205", "none", stroke=ROSE, stroke_width=9,
+                   stroke_linecap="round"), circle(300, 200, 10, GOLD))
+    elif i == 2:  # the dog on the shop's step
+        from puppy import dog
+        p.add(rect(0, 0, w, h, "#f6e2d3"), rect(0, 300, w, 100, "#c9935f"))
+        p.add(group(dog("Joy"), transform="translate(160,0) scale(0.44)"))
+    elif i == 3:  # coffee and a croissant at the window
+        p.add(rect(0, 0, w, h, "#e8d2b8"), rect(0, 0, w, 150, "#bfe3f0"), rect(0, 140, w, 16, "#8a5a3c"),
+              ellipse(220, 250, 150, 110, "#fbf6ee"), ellipse(220, 230, 120, 80, "#fbf6ee", stroke="#d8c8b4", stroke_width=4),
+              ellipse(220, 230, 96, 60, "#8a5a3c"), heart(220, 230, 0.7, "#f4e2c8"))
+        p.add(*croissant(440, 280, 1.1))
+    elif i == 4:  # a storm at the window, candles on the sill
+        p.add(rect(0, 0, w, h, "#2b2540"), rect(120, 30, 360, 260, "#3a4a6e", stroke="#1c1830", stroke_width=14),
+              line(300, 30, 300, 290, "#1c1830", 10), line(120, 160, 480, 160, "#1c1830", 10))
+        for k in range(14):
+            x0 = 140 + (k * 53) % 330
+            y0 = 45 + (k * 71) % 220
+            p.add(line(x0, y0, x0 - 12, y0 + 34, "#9fb4d8", 3, opacity=0.7))
+        p.add(polygon([(380, 50), (350, 120), (375, 118), (345, 190), (410, 100), (383, 104)], "#fff2b0", opacity=0.9))
+        p.add(rect(60, 300, 480, 24, "#6a4a38"), rect(0, 324, w, 76, "#4a3428"))
+        p.add(*candle(230, 300, 70), *candle(300, 300, 100, 1.1), *candle(370, 300, 56))
+    elif i == 5:  # the shop window, not for sale
         p.add(rect(0, 0, w, h, "#f3dcc0"), bookshelf(30, 30, 240, 340, "#9a6242", bgs.BOOK_COLOURS, 7, shelves=4),
               rect(300, 40, 270, 320, "#8a5a3c", rx=8), rect(316, 56, 238, 288, "#bfe3f0"),
               house(330, 344, 90, 160, "#f0a48c", "#c8654a", rows=1, cols=1, roof_h=30, seed=1, chimney=False),
               house(440, 344, 100, 200, "#a8d5ba", "#c8654a", rows=2, cols=1, roof_h=30, seed=2, chimney=False))
-    elif i == 2:  # coffee and a croissant
-        p.add(rect(0, 0, w, h, "#e8d2b8"), ellipse(220, 220, 150, 110, "#fbf6ee"), ellipse(220, 200, 120, 80, "#fbf6ee", stroke="#d8c8b4", stroke_width=4),
-              ellipse(220, 200, 96, 60, "#8a5a3c"), heart(220, 200, 0.7, "#f4e2c8"),
-              path("M340,260 Q420,140 520,240 Q470,300 340,260Z", "#d9904a", stroke="#b06a30", stroke_width=4),
-              path("M380,250 Q420,190 470,240", "none", stroke="#f0c080", stroke_width=5))
-    elif i == 3:  # the dog on the shop's step
-        from puppy import dog
-        p.add(rect(0, 0, w, h, "#f6e2d3"), rect(0, 300, w, 100, "#c9935f"))
-        p.add(group(dog("Joy"), transform="translate(160,0) scale(0.44)"))
-    elif i == 4:  # a paper lantern
-        p.add(rect(0, 0, w, h, p.linear([(0, "#241a44"), (1, "#7a4a6a")], 0, 0, 0, h)), stars(w, h, 20, 5),
-              lantern(300, 210, 2.2, "#ffd36a"))
-    elif i == 5:  # the sea from the pier
-        p.add(sky(p, w, 220, "#8fcbe6", "#fde3c4"), water(p, 200, w, 200, "#86c8dc", "#3e86a8", seed=8),
-              boat(420, 230, 0.5), gull(160, 90, 1.2), gull(240, 70, 0.9))
-    else:  # a cake
-        p.add(rect(0, 0, w, h, "#fbe6d2"), ellipse(300, 330, 200, 30, "#e8d2c0"), rect(150, 170, 300, 150, "#f4b8c4", rx=16),
-              rect(150, 170, 300, 40, "#fbf1f4", rx=16), circle(300, 150, 22, "#c8384a"), path("M300,130 q10,-20 24,-22", "none", stroke="#5f8f3a", stroke_width=5))
+        p.add(line(400, 56, 400, 120, "#5b3a2a", 3), line(470, 56, 470, 120, "#5b3a2a", 3),
+              rect(370, 120, 130, 70, CREAM, rx=8, stroke=ROSE, stroke_width=5), heart(435, 155, 0.5, ROSE))
+    elif i == 6:  # the festival stall: books and pastries under the lights
+        p.add(rect(0, 0, w, h, p.linear([(0, "#2d2450"), (1, "#6e4a70")], 0, 0, 0, h)), stars(w, 160, 14, 6))
+        p.add(string_lights(0, 24, w, 18, 22, 9, ["#ffd36a", "#ff9f6a", "#ff7a8a"]))
+        p.add(line(50, 90, 50, 240, "#8a5a3c", 8), line(550, 90, 550, 240, "#8a5a3c", 8),
+              path("M40,90 L560,90 L545,130 L55,130Z", ROSE))
+        for x in range(55, 545, 70):
+            p.add(path(f"M{x},130 L{x + 70},130 L{x + 35},152Z", ROSE_D))
+        p.add(rect(40, 230, 520, 30, "#e9b44c"), rect(40, 260, 520, 140, "#b5734a"))
+        p.add(books(70, 230, 200, 70, 5, bgs.BOOK_COLOURS, lean=False))
+        p.add(*croissant(380, 215, 0.55), *croissant(480, 218, 0.5))
+    elif i == 7:  # paper lanterns rising over the harbour
+        p.add(rect(0, 0, w, h, p.linear([(0, "#241a44"), (1, "#7a4a6a")], 0, 0, 0, h)), stars(w, h * 0.6, 20, 5))
+        p.add(water(p, 300, w, 100, "#3e4f7a", "#22284a", seed=4, sparkle="#ffd36a", sparkle_opacity=0.4))
+        for k, (x, y, s) in enumerate(((300, 200, 2.0), (140, 120, 1.0), (460, 100, 1.2), (220, 60, 0.7), (520, 220, 0.8))):
+            p.add(lantern(x, y, s, ["#ffd36a", "#ff9f6a", "#ff7a8a"][k % 3]))
+    else:  # thirty days: a calendar on the kitchen table, two cups of tea
+        p.add(rect(0, 0, w, h, "#f4e6d4"), rect(0, 290, w, 110, "#c89a6a"),
+              rect(150, 40, 300, 240, "#fffaf2", rx=10, stroke="#d8c8b4", stroke_width=4), rect(150, 40, 300, 50, ROSE, rx=10),
+              rect(150, 70, 300, 20, ROSE))
+        for r in range(5):
+            for c in range(7):
+                x, y = 170 + c * 40, 108 + r * 34
+                p.add(rect(x, y, 28, 24, "#f1e4e8", rx=4))
+                if r * 7 + c < 12:
+                    p.add(line(x + 4, y + 4, x + 24, y + 20, ROSE_D, 3), line(x + 24, y + 4, x + 4, y + 20, ROSE_D, 3))
+        p.add(circle(390, 108 + 4 * 34 + 12, 22, "none", stroke=GOLD, stroke_width=5))
+        for x in (90, 510):
+            p.add(ellipse(x, 330, 56, 16, "#e8e0d4"), rect(x - 40, 280, 80, 50, "#fbf6ee", rx=10, stroke="#d8c8b4", stroke_width=3),
+                  ellipse(x, 282, 40, 10, "#b5734a"))
     return p
 
 
-BLOG_POSTS = 6
+BLOG_POSTS = 8
+
+
+# ---- The blog screen -----------------------------------------------------------------------------
+
+def blog_header():
+    """The blog's title band, 1080 x 250: rose with a scatter of small hearts."""
+    w, h = 1080, 250
+    p = Picture(w, h)
+    p.add(rect(0, 0, w, h, p.linear([(0, "#dc7496"), (1, ROSE)], 0, 0, 0, h)), rect(0, h - 10, w, 10, ROSE_D))
+    for k in range(11):
+        p.add(heart(60 + k * 96, 40 + (k % 3) * 70, 0.32, "#ffffff", opacity=0.12))
+    return p
+
+
+def blog_entry():
+    """One post's card in the list, 1000 x 330."""
+    w, h = 1000, 330
+    p = Picture(w, h)
+    p.add(rect(6, 12, w - 12, h - 14, "#e8d4dc", rx=28), rect(4, 4, w - 8, h - 14, "#ffffff", rx=28,
+                                                                  stroke="#f0dbe3", stroke_width=3))
+    return p
+
+
+def blog_page():
+    """The blog's paper, 1080 x 1920: cream with faint ruled lines."""
+    w, h = 1080, 1920
+    p = Picture(w, h)
+    p.add(rect(0, 0, w, h, CREAM))
+    for y in range(300, h, 64):
+        p.add(line(0, y, w, y, "#f3e2e8", 2))
+    return p
+
+
+def badge():
+    p = Picture(64, 64)
+    p.add(circle(32, 34, 30, shade("#d8344c", 0.8)), circle(32, 32, 30, "#d8344c"), circle(32, 32, 24, "#e84a60"))
+    return p
 
 
 # ---- The narrator's clock, the newspaper, props ------------------------------------------------
@@ -416,6 +527,8 @@ def pictures():
            ("Prop_FoundItem", "prop_key", found_item(1)), ("Prop_FoundItem2", "prop_locket", found_item(2)),
            ("Prop_MomentShare", "prop_moment", moment_frame()), ("Prop_Unconscious", "prop_unconscious", unconscious()),
            ("Prop_Ball", "prop_ball", ball()), ("Prop_Boar", "prop_boar", animal("Boar")), ("Prop_Bear", "prop_bear", animal("Bear"))]
+    out += [("Blog_Header", "blog_header", blog_header()), ("Blog_Entry", "blog_entry", blog_entry()),
+            ("Blog_Page", "blog_page", blog_page()), ("Badge", "badge", badge())]
     # Every button of the screens gets the cream button drawn for its shape: "Button_Shape<r>",
     # r its width over its height in tenths (the screens take the nearest).
     for r in BUTTON_SHAPES:

@@ -23,7 +23,7 @@
 //         PrologHolder              the chapter's title picture
 //         ChapterName/Holder/Text   the chapter's title
 //         ButtonEOL, ButtonNext
-//       ButtonMainMenu, ButtonEditor
+//       ButtonMainMenu, ButtonBlog, ButtonEditor
 //       TransitionCover
 
 #include <string>
@@ -368,6 +368,15 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
       "ScenaControler.GoToEditorCharacter");
   editor->gameObject()->SetActive(false);
   navigation->editorButton = editor->gameObject();
+  // The blog: the story presses it when it unlocks a post.
+  engine::Button* blog = MakeButton(
+      panel, "ButtonBlog", {-270, 880}, {160, 110}, "",
+      [nav] {
+        if (nav) nav->GoToBlog();
+      },
+      "ScenaControler.GoToBlog");
+  screens::Dress(Picture(blog->gameObject(), "Icon", {}, {80, 80}), "Icon_Blog")->raycastTarget =
+      false;
   GameObject* cover = screens::AddTransitionCover(canvas);
 
   // ---- The builder's editor fields

@@ -199,6 +199,4 @@ void BuildRatingScreen(engine::Runtime& runtime) {
   PlaceholderScreen(runtime, "Rate the outfit", false);
 }
 
-void BuildBlogScreen(engine::Runtime& runtime) { PlaceholderScreen(runtime, "Blog", true); }
-
 }  // namespace velmora

@@ -236,7 +236,13 @@ void GlobalVariables::SetFinished(const std::string& chapNumber) {
 }
 
 void GlobalVariables::SetNewBlog(int i, int j) {
-  Prefs().SetInt("Blog_" + std::to_string(i), j);  // saved with the next progress save
+  const std::string key = "Blog_" + std::to_string(i);
+  // The line that unlocks a post is still the reading position while the
+  // blog is open, so coming back replays it: a post unlocked before only
+  // takes the title chosen now, and the blog does not open again.
+  const bool unlockedBefore = Prefs().HasKey(key);
+  Prefs().SetInt(key, j);  // saved with the next progress save
+  if (unlockedBefore) return;
   newBlogId = i;
   engine::GameObject* object = engine::Runtime::Current().Find("ButtonBlog");
   engine::Button* button = object == nullptr ? nullptr : object->GetComponent<engine::Button>();

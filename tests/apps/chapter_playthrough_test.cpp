@@ -49,11 +49,14 @@ TEST(ChapterPlaythrough, ChapterOneToTheEndMenuFollowingTheChosenBranch) {
   EXPECT_FALSE(Contains(play.shownLines(), "****"));
 
   // Scene to scene is restaged on the same screen: Gameplay loads once, and
-  // once more after each visit to the character editor the story asks for.
+  // once more after each visit to the character editor or the blog that the
+  // story asks for.
   const auto& loads = play.screensLoaded();
   const auto editorVisits = std::count(loads.begin(), loads.end(), "EditorCharacter");
+  const auto blogVisits = std::count(loads.begin(), loads.end(), "BlogScene");
   EXPECT_EQ(editorVisits, 1) << "scene_2 sends the heroine to dress for opening day";
-  EXPECT_EQ(std::count(loads.begin(), loads.end(), "Gameplay"), 1 + editorVisits);
+  EXPECT_EQ(blogVisits, 2) << "scene_2 and scene_6 unlock a blog post each";
+  EXPECT_EQ(std::count(loads.begin(), loads.end(), "Gameplay"), 1 + editorVisits + blogVisits);
   EXPECT_EQ(loads.back(), "EndMenu");
 
   // The reader now stands at the start of chapter 2; going home saves it.

@@ -99,6 +99,8 @@ TEST_P(ImpatientPlayer, EveryLineOfTheBranchIsShownWholeInOrder) {
 
     if (screen == "EditorCharacter") {
       play.TryTap("Canvas/Panel/ButtonOK");
+    } else if (screen == "BlogScene") {
+      play.TryTap("Canvas/Panel/ButtonStory");  // the story unlocked a post; read on
     } else if (screen == "EndMenu") {
       play.TryTap("Canvas/MainMenu/ButtonEmptyEnd");
     } else if (screen == "Gameplay") {

@@ -153,6 +153,10 @@ bool Playthrough::StartChapter() {
     ADD_FAILURE() << why;
     return false;
   }
+  return PlayFromMainMenu();
+}
+
+bool Playthrough::PlayFromMainMenu() {
   // The loading bars take their time before the main menu comes in.
   for (int i = 0; i < 600 && runtime_->activeScreen() != "MainMenu"; ++i) Do("frames 1");
   return Do("wait 1") && Do("tap Canvas/MainMenu/PlayBtn");
@@ -194,6 +198,14 @@ void Playthrough::Step() {
     // The story opened the editor: confirm the look as it is.
     if (Active("Canvas/Panel/ButtonOK"))
       Do("tap Canvas/Panel/ButtonOK");
+    else
+      Do("wait 0.1");
+    return;
+  }
+  if (runtime_->activeScreen() == "BlogScene") {
+    // The story opened the blog with a new post: go back to the story.
+    if (TryTap("Canvas/Panel/ButtonStory"))
+      Do("wait 0.5");  // the cover closes
     else
       Do("wait 0.1");
     return;

@@ -37,6 +37,9 @@ class Playthrough {
   // The same, from a saved reading position (chapter, scene and item
   // indexes, line), as a player returning to a story left there.
   bool StartAt(int chapter, int scene, int item, int line = 0);
+  // Once the main menu is in (waiting for it), taps Play: the reader goes
+  // on with the current chapter.
+  bool PlayFromMainMenu();
 
   // Runs one frame and keeps the text box's text of that frame.
   void Frame();

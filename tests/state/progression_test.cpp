@@ -493,6 +493,19 @@ TEST_F(ProgressionTest, NewBlogPostPressesTheBlogButton) {
   EXPECT_EQ(GlobalVariables::newBlogId, 4);
 }
 
+TEST_F(ProgressionTest, APostUnlockedBeforeTakesTheNewTitleWithoutOpeningTheBlog) {
+  // The unlocking line is replayed when the player comes back from the blog.
+  engine::GameObject* object = runtime->CreateObject("ButtonBlog");
+  int taps = 0;
+  object->AddComponent<engine::Button>()->onClick.AddListener([&] { ++taps; });
+  GlobalVariables::SetNewBlog(3, 1);
+  GlobalVariables::newBlogId = 0;  // the blog opened it
+  GlobalVariables::SetNewBlog(3, 2);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(GlobalVariables::newBlogId, 0);
+  EXPECT_EQ(prefs().GetInt("Blog_3", -1), 2);
+}
+
 TEST_F(ProgressionTest, NewBlogPostWithoutAButtonIsStillRecorded) {
   GlobalVariables::SetNewBlog(2, 5);
   EXPECT_EQ(prefs().GetInt("Blog_2", -1), 5);

@@ -60,6 +60,26 @@ TEST(DeviceLocaleTest, CultureTextsReadBackToTheSameInstant) {
     EXPECT_FALSE(ParseLocalDateTime(bad, {"UTC", "en-US"}).has_value()) << bad;
 }
 
+TEST(DeviceLocaleTest, LocalMidnightIsTheStartOfTheLocalDay) {
+  struct Case {
+    const char* instant;
+    const char* zone;
+    const char* midnight;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"2024-07-01T13:05:09Z", "UTC",              "2024-07-01T00:00:00Z"},
+      {"2024-07-01T23:30:00Z", "Europe/Paris",     "2024-07-01T22:00:00Z"},  // already the 2nd there
+      {"2024-07-01T03:00:00Z", "America/New_York", "2024-06-30T04:00:00Z"},  // still the 30th there
+      // Santiago skips midnight when summer time begins: that day starts at 01:00.
+      {"2022-09-11T12:00:00Z", "America/Santiago", "2022-09-11T04:00:00Z"},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatIso8601(LocalMidnight(*ParseIso8601(c.instant), {c.zone, "en-US"})), c.midnight)
+        << c.instant << " in " << c.zone;
+}
+
 TEST(DeviceLocaleTest, KnowsTheZoneDatabase) {
   EXPECT_TRUE(IsKnownTimeZone("Europe/Paris"));
   EXPECT_TRUE(IsKnownTimeZone("UTC"));
