@@ -13,11 +13,11 @@
 #include "engine/ui/text.h"
 #include "src/app/menu_manager.h"
 #include "src/blog/blog_list_item.h"
+#include "src/blog/blog_parser.h"
 #include "src/blog/blog_preview.h"
 #include "src/localization/story_text.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
-#include "src/blog/blog_parser.h"
 
 namespace velmora {
 namespace {

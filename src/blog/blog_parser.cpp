@@ -29,7 +29,9 @@ constexpr const char* kUndatedPost = "1.1.2019";
 
 engine::Preferences& Prefs() { return engine::Runtime::Current().prefs(); }
 
-std::string Key(std::string_view prefix, int id) { return std::string(prefix) + std::to_string(id); }
+std::string Key(std::string_view prefix, int id) {
+  return std::string(prefix) + std::to_string(id);
+}
 
 // ---- The state file ----------------------------------------------------------------------
 
@@ -40,7 +42,9 @@ struct Entry {
   std::string date;
 };
 
-std::filesystem::path StatePath() { return GeneralGlobalVariables::GetDataPath() / "BlogState.xml"; }
+std::filesystem::path StatePath() {
+  return GeneralGlobalVariables::GetDataPath() / "BlogState.xml";
+}
 
 const std::vector<Entry>& DefaultEntries() {
   static const std::vector<Entry> kDefault = {
@@ -80,7 +84,8 @@ std::string ReadEntries(const std::filesystem::path& path, std::vector<Entry>& o
                                 std::pair{"notif", &e.notif}}) {
       const char* text = blog.child(field).text().get();
       const auto number = engine::ParseInteger(text);
-      if (!number) return "entry " + std::to_string(out.size()) + " has " + field + " \"" + text + "\"";
+      if (!number)
+        return "entry " + std::to_string(out.size()) + " has " + field + " \"" + text + "\"";
       *value = *number;
     }
     e.date = blog.child("date").text().get();
@@ -103,10 +108,10 @@ std::vector<Entry> LoadEntries() {
   if (fault.empty()) return entries;
   std::string why;
   const auto aside = engine::SetAsideDamaged(path, why);
-  engine::LogError("BlogParser: " + path.string() + " is damaged (" + fault + "); " +
-                   (aside ? "set aside as " + aside->filename().string()
-                          : "it could not be set aside: " + why) +
-                   "; the default blog state is written and used");
+  engine::LogError(
+      "BlogParser: " + path.string() + " is damaged (" + fault + "); " +
+      (aside ? "set aside as " + aside->filename().string() : "it could not be set aside: " + why) +
+      "; the default blog state is written and used");
   BlogParser::GenerateState();
   return DefaultEntries();
 }
@@ -165,8 +170,9 @@ bool ReadFolder(int folder, std::string_view language, std::map<int, BlogData>& 
       continue;
     }
     if (*id != at)
-      engine::LogWarning("BlogParser: " + path + ": post " + std::to_string(*id) + " is read as post " +
-                         std::to_string(at) + "; its state and picture follow its id");
+      engine::LogWarning("BlogParser: " + path + ": post " + std::to_string(*id) +
+                         " is read as post " + std::to_string(at) +
+                         "; its state and picture follow its id");
     BlogData post;
     post.num = std::to_string(*id);
     post.title = PickTitle(xml.child("titles"), *id);
@@ -174,8 +180,8 @@ bool ReadFolder(int folder, std::string_view language, std::map<int, BlogData>& 
     post.imageLoc = GlobalVariables::projectName + "/BlogTextures/Blog_" + std::to_string(*id + 1);
     post.dateCreated = Prefs().GetString(Key("BlogDate_", *id), kUndatedPost);
     for (pugi::xml_node comment : xml.child("comments").children("comment"))
-      post.AddComment({comment.attribute("author").value(),
-                       StoryText::FillNames(comment.text().get())});
+      post.AddComment(
+          {comment.attribute("author").value(), StoryText::FillNames(comment.text().get())});
     posts.emplace(*id, std::move(post));
   }
   return true;

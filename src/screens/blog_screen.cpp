@@ -73,8 +73,8 @@ engine::Text* Styled(engine::Text* label, engine::TextAnchor anchor, Color color
 }
 
 // A small count with its icon in front ("Likes/Count").
-engine::Text* Counter(GameObject* parent, const std::string& name, const std::string& icon,
-                      Vec2 at, int fontSize = 30) {
+engine::Text* Counter(GameObject* parent, const std::string& name, const std::string& icon, Vec2 at,
+                      int fontSize = 30) {
   GameObject* holder = Rect(parent, name, at, {170, 56});
   Dress(Picture(holder, "Icon", {-60, 0}, {48, 48}, kRose), icon)->raycastTarget = false;
   return Styled(Label(holder, "Count", {30, 0}, {120, 56}, "0", fontSize),
@@ -119,9 +119,9 @@ GameObject* BuildEntry(GameObject* list) {
   const float left = m * (-kEntry.x / 2 + 24 + kEntryPicture.x / 2);
   item->blogPreview = Picture(entry, "Picture", {left, 16}, kEntryPicture, {0.9f, 0.86f, 0.86f, 1});
   item->blogPreview->raycastTarget = false;
-  item->dateCreated = Styled(
-      Label(entry, "Date", {left, -kEntry.y / 2 + 26}, {kEntryPicture.x, 40}, "", 26),
-      engine::TextAnchor::MiddleCenter, kMuted);
+  item->dateCreated =
+      Styled(Label(entry, "Date", {left, -kEntry.y / 2 + 26}, {kEntryPicture.x, 40}, "", 26),
+             engine::TextAnchor::MiddleCenter, kMuted);
   const float textX = m * (kEntry.x / 2 - 24 - 270);
   item->title = Styled(Label(entry, "Title", {textX, 100}, {540, 100}, "", 38),
                        engine::TextAnchor::MiddleLeft, kInk, engine::FontStyle::Bold);
@@ -133,8 +133,9 @@ GameObject* BuildEntry(GameObject* list) {
                               {64, 64}, {0.85f, 0.2f, 0.3f, 1})
                           ->gameObject();
   Dress(badge->GetComponent<engine::Image>(), "Badge");
-  item->notifCount = Styled(Label(badge, "Count", {}, {64, 64}, "", 30),
-                            engine::TextAnchor::MiddleCenter, Color::White(), engine::FontStyle::Bold);
+  item->notifCount =
+      Styled(Label(badge, "Count", {}, {64, 64}, "", 30), engine::TextAnchor::MiddleCenter,
+             Color::White(), engine::FontStyle::Bold);
   item->notifHolder = badge;
   badge->SetActive(false);
   Ref<BlogListItem> ref = item;
@@ -150,8 +151,8 @@ GameObject* BuildEntry(GameObject* list) {
 
 GameObject* BuildComment(GameObject* container) {
   engine::ActivationBatch batch(container->runtime());
-  GameObject* view = Picture(container, "Comment", {}, {kViewWidth - 40, 120}, {1, 1, 1, 0.9f})
-                         ->gameObject();
+  GameObject* view =
+      Picture(container, "Comment", {}, {kViewWidth - 40, 120}, {1, 1, 1, 0.9f})->gameObject();
   auto* control = view->AddComponent<CommentControl>();
   control->author = Styled(Label(view, "Author", {0, 0}, {kViewWidth - 100, 44}, "", 30),
                            engine::TextAnchor::MiddleLeft, kRose, engine::FontStyle::Bold);
@@ -184,19 +185,19 @@ BlogPreview* BuildPreview(GameObject* panel) {
   view->likes = Counter(likesRow, "Likes", "Icon_Heart", {-(kViewWidth - 40) / 2 + 85, 0}, 34);
   view->content = Styled(Label(content, "Text", {mid, 0}, {kViewWidth - 40, 60}, "", 36),
                          engine::TextAnchor::UpperLeft, kInk);
-  engine::Text* header =
-      Styled(Label(content, "TopComments", {mid, 0}, {kViewWidth - 40, 70},
-                   LanguageManager::topComments, 38),
-             engine::TextAnchor::MiddleLeft, kRose, engine::FontStyle::Bold);
+  engine::Text* header = Styled(Label(content, "TopComments", {mid, 0}, {kViewWidth - 40, 70},
+                                      LanguageManager::topComments, 38),
+                                engine::TextAnchor::MiddleLeft, kRose, engine::FontStyle::Bold);
   view->commHeader = header->gameObject();
   GameObject* comments = Rect(content, "Comments", {mid, 0}, {kViewWidth, 0});
   comments->transform().pivot = {0.5f, 1};
   view->commContent = comments;
   view->commTemplate = BuildComment;
 
-  GameObject* bar = Dress(Picture(preview, "TopBar", {0, kScreen.y / 2 - 85}, {kScreen.x, 170}, kRose),
-                          "Blog_Header")
-                        ->gameObject();
+  GameObject* bar =
+      Dress(Picture(preview, "TopBar", {0, kScreen.y / 2 - 85}, {kScreen.x, 170}, kRose),
+            "Blog_Header")
+          ->gameObject();
   engine::Animator* animator = ClosingPanel(preview, engine::OpenCloseLook::FadeAndGrow());
   Ref<engine::Animator> ref = animator;
   engine::Button* close = MakeButton(
@@ -267,7 +268,8 @@ void BuildBlogScreen(engine::Runtime& runtime) {
                                      {kScreen.x, kHeaderHeight}, kRose),
                              "Blog_Header")
                            ->gameObject();
-  Styled(Label(header, "BlogName", {0, 20}, {700, 90}, StoryText::Prepare(GlobalVariables::strBlogName), 56),
+  Styled(Label(header, "BlogName", {0, 20}, {700, 90},
+               StoryText::Prepare(GlobalVariables::strBlogName), 56),
          engine::TextAnchor::MiddleCenter, Color::White(), engine::FontStyle::Bold);
   Styled(Label(header, "Author", {0, -60}, {700, 60}, StoryText::Prepare("****"), 34),
          engine::TextAnchor::MiddleCenter, {1, 0.92f, 0.95f, 1});

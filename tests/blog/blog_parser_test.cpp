@@ -195,8 +195,8 @@ TEST_F(BlogTest, CountsRiseOncePerChapterReachedAndNeverFall) {
 }
 
 TEST_F(BlogTest, ADamagedStateIsSetAsideAndTheDefaultUsed) {
-  for (const char* bad : {"<Blogs><blog><likes>12", "<Other/>",
-                          "<Blogs><blog><likes>many</likes></blog></Blogs>"}) {
+  for (const char* bad :
+       {"<Blogs><blog><likes>12", "<Other/>", "<Blogs><blog><likes>many</likes></blog></Blogs>"}) {
     SCOPED_TRACE(bad);
     std::filesystem::remove(StateFile().string() + ".damaged");
     std::ofstream(StateFile()) << bad;

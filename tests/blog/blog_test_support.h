@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "src/blog/blog_data.h"
+#include "src/blog/blog_parser.h"
 #include "src/localization/language_manager.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"
-#include "src/blog/blog_parser.h"
 #include "src/story/story_book.h"
 #include "tests/support/test_runtime.h"
 
