@@ -27,5 +27,8 @@ function(velmora_test_suite name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} velmora_testing GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VELMORA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Test code is compiled without optimisation: it is most of the build and
+  # runs for seconds, while the game's libraries it links keep their flags.
+  target_compile_options(${name} PRIVATE -O0)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
