@@ -99,6 +99,21 @@ Instant LocalMidnight(Instant instant, const DeviceLocale& locale) {
   return std::chrono::time_point_cast<std::chrono::milliseconds>(start);
 }
 
+LocalTime ToLocalTime(Instant instant, const DeviceLocale& locale) {
+  const auto local =
+      date::make_zoned(ZoneOrUtc(locale), std::chrono::floor<std::chrono::seconds>(instant))
+          .get_local_time();
+  const auto days = std::chrono::floor<date::days>(local);
+  const date::year_month_day ymd{days};
+  const date::hh_mm_ss<std::chrono::seconds> tod{local - days};
+  return {static_cast<int>(ymd.year()),
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(tod.hours().count()),
+          static_cast<int>(tod.minutes().count()),
+          static_cast<int>(tod.seconds().count())};
+}
+
 std::string FormatLocalDateTime(Instant instant, const DeviceLocale& locale) {
   const auto local =
       date::make_zoned(ZoneOrUtc(locale), std::chrono::floor<std::chrono::seconds>(instant))

@@ -36,6 +36,11 @@ std::string_view CulturePattern(std::string_view culture);
 // instant.
 Instant LocalMidnight(Instant instant, const DeviceLocale& locale);
 
+// `instant` as the calendar and clock of `locale`'s zone.
+struct LocalTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+LocalTime ToLocalTime(Instant instant, const DeviceLocale& locale);
 // `instant` as local time in `locale`'s zone, in its culture's pattern.
 std::string FormatLocalDateTime(Instant instant, const DeviceLocale& locale);
 // A text in the culture's pattern, read as local time in the zone.

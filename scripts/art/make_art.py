@@ -19,6 +19,7 @@ import backgrounds  # noqa: E402
 import cast  # noqa: E402
 import editor  # noqa: E402
 import heroine  # noqa: E402
+import moments  # noqa: E402
 import puppy  # noqa: E402
 import titles  # noqa: E402
 import ui  # noqa: E402
@@ -88,6 +89,8 @@ def build():
         tex.sprite("editor", name, f"art/editor/{stem}.svg", picture)
     # The dog-naming prompt shows the dog waiting for its name.
     tex.sprite("actor_dogname", "DogName_Neutral", "art/puppy/neutral.svg", puppy.picture("Neutral"))
+    for sheet, name, stem, picture in moments.contacts():
+        tex.sprite(sheet, name, f"art/{stem}.svg", picture)
     folders.append(tex)
 
     prologs = Folder("Prologs", "The chapters' title cards, 1080 x 1920.")
@@ -98,7 +101,19 @@ def build():
     face = Folder("UI", "The interface: bubbles, buttons, panels, icons, covers, props.")
     for name, file, picture in ui.pictures():
         face.picture(name, f"art/{file}.svg", picture)
+    for name, file, picture in moments.phone_pictures():
+        face.picture(name, f"art/phone/{file}.svg", picture)
     folders.append(face)
+
+    moment = Folder("Moments", "The story's moments, one sheet each; every layer 1080 x 1920.")
+    for name, stem, picture in moments.candlelight():
+        moment.sprite("moment_candlelight", name, f"art/candlelight/{stem}.svg", picture)
+    folders.append(moment)
+
+    video = Folder("Videos", "The story's videos: one sheet of frames each, in order.")
+    for name, stem, picture in moments.harbour_morning():
+        video.sprite("HarbourMorning", name, f"art/{stem}.svg", picture)
+    folders.append(video)
 
     blog = Folder("BlogTextures", "The blog posts' pictures, 600 x 400.")
     for i in range(1, ui.BLOG_POSTS + 1):

@@ -67,6 +67,9 @@ bool SMSManager::ReceiveMessage(std::string_view method, const engine::MessageAr
 void Message::Awake() {
   if (!textScript) textScript = gameObject()->GetComponentInChildren<TextBoxShadow>(true);
   if (textScript) label_ = textScript->gameObject()->GetComponent<engine::Text>();
+  top_ = gameObject()->Find("Top", true);
+  middle_ = gameObject()->Find("Middle", true);
+  bottom_ = gameObject()->Find("Bottom", true);
 }
 
 void Message::RemoveTextBoxShadow() {
@@ -91,7 +94,15 @@ void Message::LateUpdate() {
   const float textHeight =
       static_cast<float>(lines) * static_cast<float>(label->fontSize) * 1.25f * label->lineSpacing;
   label->transform().size.y = textHeight;
-  transform().size.y = textHeight + verticalPadding;
+  const float height = textHeight + verticalPadding;
+  transform().size.y = height;
+  if (top_) top_->transform().SetAnchoredPosition({0, height / 2 - topHeight / 2});
+  if (bottom_) bottom_->transform().SetAnchoredPosition({0, -height / 2 + bottomHeight / 2});
+  if (middle_) {
+    // A little into both caps, so no seam shows where they meet.
+    middle_->transform().size.y = std::max(0.0f, height - topHeight - bottomHeight) + 4;
+    middle_->transform().SetAnchoredPosition({0, (bottomHeight - topHeight) / 2});
+  }
 }
 
 }  // namespace velmora

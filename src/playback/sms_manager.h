@@ -58,7 +58,9 @@ class SMSManager : public engine::Component {
 };
 
 // One bubble. While it has its mirror (textScript) its text follows the
-// dialogue box; its height follows the length of its text.
+// dialogue box; its height follows the length of its text, and its
+// children "Top" and "Bottom" (rounded caps, when it has them) stay at its
+// edges with "Middle" filling the space between.
 class Message : public engine::Component {
  public:
   // The mirror takes the box's text one last time and is removed; a bubble
@@ -73,6 +75,9 @@ class Message : public engine::Component {
   engine::Ref<TextBoxShadow> textScript;
   // Room around the text inside the bubble, in canvas units.
   float verticalPadding = 48;
+  // The sizes of the bubble's caps.
+  float topHeight = 30;
+  float bottomHeight = 46;
 
  protected:
   void Awake() override;
@@ -80,6 +85,7 @@ class Message : public engine::Component {
 
  private:
   engine::Ref<engine::Text> label_;
+  engine::Ref<engine::GameObject> top_, middle_, bottom_;
 };
 
 }  // namespace velmora

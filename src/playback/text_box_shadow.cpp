@@ -23,6 +23,7 @@ void TextBoxShadow::Mirror() {
   if (!source) return;
   myText->text = box->MirrorText();
   myText->alignment = source->alignment;
+  myText->font = source->font;  // the language's script
 }
 
 }  // namespace velmora

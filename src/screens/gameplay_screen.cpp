@@ -7,7 +7,7 @@
 //     BlackCoverLight               the dark room (hidden)
 //   Actors                          stage slots of the characters
 //   Actor Camera                    frames the speaker ("MoveCamera" + move)
-//   MomentHolder                    moment player; Holder (moments), MomentFrame
+//   MomentHolder                    moment layer (screens/moment_screen_parts.h)
 //   Aplikacija                      story, actors, actions, builder, music
 //   Canvas
 //     Panel
@@ -54,6 +54,7 @@
 #include "src/playback/scene_creator.h"
 #include "src/playback/story_manager.h"
 #include "src/playback/text_box.h"
+#include "src/screens/moment_screen_parts.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/screens/shell.h"
@@ -218,7 +219,7 @@ void BuildStageProps(GameObject* talk) {
   Prop(talk, "FoundItem", {0, 250}, {500, 500});
   Prop(talk, "FoundItem2", {0, 250}, {500, 500});
   Prop(talk, "Unconscious", {}, kScreen);
-  Prop(talk, "MomentShare", {0, 250}, {800, 800});
+  screens::BuildMomentShare(talk);
 
   GameObject* particle = Rect(talk, "Particle", {0, 400}, {1080, 900});
   auto* lights = particle->AddComponent<engine::ParticleSystem>();
@@ -293,11 +294,7 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   zoom->zoomInPos = {0, kZoomHeight, camera->transform().localPosition.z};
   zoom->zoomInFoV = kZoomFieldOfView;
 
-  GameObject* momentRoot = runtime.CreateObject("MomentHolder");
-  auto* moments = momentRoot->AddComponent<MomentHolder>();
-  GameObject* momentHolder = momentRoot->AddChild("Holder");
-  GameObject* momentFrame = Rect(momentRoot, "MomentFrame", {}, kScreen);
-  momentFrame->SetActive(false);
+  const screens::MomentLayer moments = screens::BuildMomentLayer(runtime, lens);
 
   // ---- The story's components ---------------------------------------------------------------
   GameObject* app = screens::ApplicationObject(runtime);
@@ -323,6 +320,7 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   line->fontStyle = engine::FontStyle::Bold;
   auto* textBox = textBoxObject->AddComponent<TextBox>();
   textBox->colTextStart = Color{0.1f, 0.08f, 0.12f, 1};
+  screens::WireMomentTapArea(moments, textBox);
 
   BuildStageProps(talk);
 
@@ -383,18 +381,18 @@ void BuildGameplayScreen(engine::Runtime& runtime) {
   // -------------------------------------------------------------------
   creator->allScenes = SceneContainer::LoadAll(runtime.resources());
   if (creator->allScenes.empty()) engine::LogError("Gameplay: no scene containers are shipped");
-  creator->momentHolderScript = moments;
+  creator->momentHolderScript = moments.player;
   creator->musicSwitcher = music;
   creator->actorManager = actorManager;
   creator->storyManager = story;
   creator->transitionCover = cover->GetComponent<engine::Animator>();
   creator->actorHolder = actors;
-  creator->momentHolder = momentHolder;
+  creator->momentHolder = moments.holder;
   creator->canvasActorHolder = canvasActorHolder;
   creator->prologHolder = talk->Find("PrologHolder", true);
   creator->backgroundHolder = canvasBack;
   creator->emptyObject = "EmptyObject";
-  creator->momentFrame = momentFrame;
+  creator->momentFrame = moments.frame;
 }
 
 }  // namespace velmora

@@ -19,6 +19,8 @@
 #include "src/playback/scene_container.h"
 #include "src/playback/story_manager.h"
 #include "src/screens/actor_prefabs.h"
+#include "src/screens/moment_prefabs.h"
+#include "src/screens/phone_prefabs.h"
 #include "src/screens/screen_parts.h"
 #include "src/state/global_variables.h"
 
@@ -64,9 +66,11 @@ engine::ControllerPtr BackgroundController() {
   return c;
 }
 
+}  // namespace
+
 // The bubble holder of a flat actor: where the text box parks and the
 // arrow inviting the next tap.
-GameObject* TextHolder(GameObject* actor, Vec2 at) {
+GameObject* StagePrefabs::TextHolder(GameObject* actor, Vec2 at) {
   GameObject* holder = Rect(actor, "HolderTexBox", at, {900, 360});
   Rect(holder, "PositionTexBox", {}, {860, 320});
   screens::Dress(Picture(holder, "Arrow", {400, -150}, {50, 50}, Color::Black()), "Arrow_Next")
@@ -75,7 +79,7 @@ GameObject* TextHolder(GameObject* actor, Vec2 at) {
   return holder;
 }
 
-GameObject* CanvasActorRoot(GameObject* parent, const std::string& name) {
+GameObject* StagePrefabs::CanvasActorRoot(GameObject* parent, const std::string& name) {
   GameObject* actor = Rect(parent, name, {}, kScreen);
   screens::AddPanelAnimator(
       actor,
@@ -88,6 +92,8 @@ GameObject* CanvasActorRoot(GameObject* parent, const std::string& name) {
   emotion->SetEnabled(false);
   return actor;
 }
+
+namespace {
 
 void AddClock(GameObject* actor) {
   GameObject* shadow =
@@ -254,6 +260,8 @@ void StagePrefabs::RegisterAll() {
   for (const std::string& name : ActorPrefabs::Names())
     Prefabs::Register(name,
                       [name](GameObject* parent) { return ActorPrefabs::Build(parent, name); });
+  PhonePrefabs::RegisterAll();
+  MomentPrefabs::RegisterAll();
 }
 
 }  // namespace velmora

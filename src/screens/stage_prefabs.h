@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -43,6 +45,14 @@ class StagePrefabs {
   static engine::GameObject* BuildProlog(engine::GameObject* parent, const std::string& name);
   static engine::GameObject* BuildCanvasActor(engine::GameObject* parent, const std::string& name);
   static engine::GameObject* BuildActorText(engine::GameObject* parent);
+
+  // A full-screen flat actor `name` that fades in and out through "IsOpen"
+  // (its opening ends with ActorFinishRightToLeft), with its "emotion"
+  // picture (disabled until a line shows one).
+  static engine::GameObject* CanvasActorRoot(engine::GameObject* parent, const std::string& name);
+  // "HolderTexBox" at `at` with its "PositionTexBox" (where the text box
+  // parks) and the hidden "Arrow".
+  static engine::GameObject* TextHolder(engine::GameObject* actor, engine::Vec2 at);
 
   // Open and close of a canvas actor, in seconds.
   static constexpr float kActorOpenSeconds = 0.3f;

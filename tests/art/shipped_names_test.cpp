@@ -15,6 +15,8 @@
 #include "engine/ui/image.h"
 #include "src/playback/scene_container.h"
 #include "src/screens/actor_prefabs.h"
+#include "src/screens/moment_prefabs.h"
+#include "src/screens/phone_prefabs.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/screens/stage_prefabs.h"
@@ -70,6 +72,10 @@ TEST_F(ShippedPictures, NoPrefabHasAPlaceholder) {
         velmora::StagePrefabs::CanvasActorNames()})
     names.insert(names.end(), table.begin(), table.end());
   names.push_back("Actor_Text");
+  for (const auto& table : {velmora::MomentPrefabs::Names(), velmora::PhonePrefabs::ActorNames()})
+    names.insert(names.end(), table.begin(), table.end());
+  names.push_back("ChatMessage_Me");
+  names.push_back("ChatMessage_Other");
   for (const std::string& name : names) {
     GameObject* built = velmora::Prefabs::Instantiate(name, holder);
     ASSERT_NE(built, nullptr) << name;
