@@ -17,7 +17,7 @@
 #include "apps/velmora/options.h"
 #include "apps/velmora/quit_signals.h"
 #include "apps/velmora/script_runner.h"
-#include "apps/velmora/text_reader.h"
+#include "apps/velmora/terminal_front_end.h"
 #include "apps/velmora/window_front_end.h"
 #include "engine/core/runtime.h"
 #include "native/desktop/desktop_activity.h"
@@ -36,16 +36,7 @@ int Play(GameSession& session, const velmora::app::Options& options) {
     const int status = velmora::app::PlayInWindow(session, options, noDisplay);
     if (!noDisplay) return status;
   }
-  // The reader's terminal is the player's page; the log goes to the file.
-  velmora::GeneralGlobalVariables::SetStoryShop();
-  velmora::GlobalVariables::SetStoryBook();
-  velmora::app::TextReader reader(std::cin, std::cout);
-  const bool ok = reader.Run();
-  if (const int signal = velmora::app::QuitSignal()) {
-    velmora::app::PauseAndQuit(session.runtime());
-    return velmora::app::QuitStatus(signal);
-  }
-  return ok ? 0 : 1;
+  return velmora::app::PlayInTerminal(session, options);
 }
 
 // The next line of standard input, read straight from the descriptor: a

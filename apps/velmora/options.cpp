@@ -1,6 +1,7 @@
 #include "apps/velmora/options.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <system_error>
@@ -21,6 +22,7 @@ std::string Usage() {
          "  --data DIR      where the saves live (default: ~/.local/share/velmora)\n"
          "  --size WxH      the window's first size and the runner's shots (default 540x960)\n"
          "  --tty           play in the terminal\n"
+         "  --speed N       play N times as fast (0.1 to 20)\n"
          "  --start SCREEN  a script run starts on SCREEN as if the menus had been passed\n"
          "  --seed N        the random seed\n"
          "  --time-url URL  the web server whose clock unlocks chapters\n"
@@ -98,6 +100,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                  " each), such as 540x960, not '" + v + "'";
          return false;
        }},
+      {"--speed",
+       [&](const std::string& v) {
+         char* end = nullptr;
+         o.speed = std::strtod(v.c_str(), &end);
+         if (end == v.c_str() + v.size() && !v.empty() && o.speed >= 0.1 && o.speed <= 20)
+           return true;
+         error = "--speed needs a number from 0.1 to 20, not '" + v + "'";
+         return false;
+       }},
       {"--seed",
        [&](const std::string& v) {
          if (const auto seed = engine::ParseInteger<std::uint32_t>(v)) {
@@ -128,8 +139,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       return o;
     } else if (!a.empty() && a[0] == '-' && a != "-") {
       error = "unknown option " + a +
-              "; the options are --content, --data, --size, --tty, --start, --seed, --time-url, " +
-              "--clock, --time-zone, --culture, --verbose and --help\n" + Usage();
+              "; the options are --content, --data, --size, --tty, --speed, --start, --seed, " +
+              "--time-url, " + "--clock, --time-zone, --culture, --verbose and --help\n" + Usage();
       return std::nullopt;
     } else if (!commandSeen) {
       o.command = a;

@@ -29,6 +29,9 @@ struct Options {
   int width = 540;
   int height = 960;
   bool sizeGiven = false;
+  // --speed N: how many seconds of game time a second of play is (window and
+  // terminal; 1 unless set), for checking a chapter quickly.
+  double speed = 1;
 };
 
 // The largest --size side.

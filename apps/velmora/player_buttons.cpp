@@ -1,8 +1,10 @@
 #include "apps/velmora/player_buttons.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/canvas_view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -15,10 +17,16 @@ constexpr const char* kAnswerPrefix = "ButtonAnswer";
 
 }  // namespace
 
+bool OffCanvas(const engine::DrawItem& item) {
+  return std::abs(item.centre.x) - std::abs(item.size.x) / 2 > engine::CanvasView::kWidth / 2 ||
+         std::abs(item.centre.y) - std::abs(item.size.y) / 2 > engine::CanvasView::kHeight / 2;
+}
+
 std::vector<ShownButton> ShownButtons(const engine::DrawList& list) {
   std::vector<ShownButton> out;
   for (const engine::DrawItem& item : list.items) {
-    if (!item.ui || !item.object || item.size.x == 0 || item.size.y == 0) continue;
+    if (!item.ui || !item.object || item.size.x == 0 || item.size.y == 0 || OffCanvas(item))
+      continue;
     engine::Button* button = item.object->GetComponentInParent<engine::Button>();
     if (!button || !button->CanBeOperated()) continue;
     if (std::any_of(out.begin(), out.end(),

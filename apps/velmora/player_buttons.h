@@ -19,6 +19,8 @@ struct ShownButton {
   std::string label;  // its text, or its object's name when it has none
 };
 
+// Whether an item lies wholly outside the reference canvas (parked away).
+bool OffCanvas(const engine::DrawItem& item);
 // Every operable button drawn in the frame, in drawing order, once each.
 std::vector<ShownButton> ShownButtons(const engine::DrawList& list);
 // The skip button while a line reveals, else the Next button, whichever

@@ -145,7 +145,7 @@ class Window {
       const double dt =
           std::clamp(std::chrono::duration<double>(frameStart - last).count(), 0.0, kLongestStep);
       last = frameStart;
-      runtime_.Step(dt);
+      runtime_.Step(dt * options_.speed);
       Draw();
       sound_->Sync(runtime_);
       if (!vsync_) {
