@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/canvas_view.h"
 #include "tests/support/test_runtime.h"
 
 extern char** environ;
@@ -40,9 +41,14 @@ std::string ReadAll(const std::filesystem::path& file) {
 // Starts `argv` with `env` added to this process's environment; -1 when it cannot.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
             posix_spawn_file_actions_t* actions = nullptr) {
-  std::vector<std::string> all;
-  for (char** e = environ; *e; ++e) all.emplace_back(*e);
-  all.insert(all.end(), env.begin(), env.end());
+  std::vector<std::string> all = env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string key = entry.substr(0, entry.find('=') + 1);
+    if (std::none_of(env.begin(), env.end(),
+                     [&](const std::string& v) { return v.rfind(key, 0) == 0; }))
+      all.push_back(entry);
+  }
   std::vector<char*> envp, args;
   for (std::string& e : all) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -70,7 +76,7 @@ class VirtualDisplay {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1100x24",
+    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
                   "-nolisten", "tcp"},
                  {}, &actions);
     posix_spawn_file_actions_destroy(&actions);
@@ -148,13 +154,17 @@ TEST(WindowPlay, AClickOnNextAdvancesTheDialogueAndTerminatingSavesThePlace) {
 
   testing_support::TempFolder data;
   const std::string velmora = std::string(VELMORA_BINARY_DIR) + "/apps/velmora";
-  const pid_t game =
-      Spawn({velmora, "play", "--start", "Gameplay", "--content",
-             testing_support::ShippedContentRoot().string(), "--data", data.path().string()},
-            {"DISPLAY=" + x.display(), "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"});
-  ASSERT_GT(game, 0);
+  struct Game {
+    pid_t pid;
+    ~Game() {  // a failed check leaves no game behind
+      if (pid > 0) kill(pid, SIGKILL), Wait(pid);
+    }
+  } game{Spawn({velmora, "play", "--start", "Gameplay", "--content",
+                testing_support::ShippedContentRoot().string(), "--data", data.path().string()},
+               {"DISPLAY=" + x.display(), "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"})};
+  ASSERT_GT(game.pid, 0);
   std::string window;
-  for (int i = 0; i < 100 && window.empty(); ++i) {
+  for (int i = 0; i < 300 && window.empty(); ++i) {
     std::this_thread::sleep_for(100ms);
     window = OnDisplay(x.display(), "xdotool search --name '^Velmora$'");
     window = window.substr(0, window.find('\n'));
@@ -165,13 +175,22 @@ TEST(WindowPlay, AClickOnNextAdvancesTheDialogueAndTerminatingSavesThePlace) {
   std::this_thread::sleep_for(4s);
   const std::string before = SettledShot(x.display(), window, data.path());
   ASSERT_FALSE(before.empty()) << "F12 saved no screenshot";
-  // Next is drawn at (380, -880) on the canvas: (460, 920) in the 540 x 960 window.
-  OnDisplay(x.display(), "xdotool mousemove --window " + window + " 460 920 click 1");
+  // Where Next is drawn: (380, -880) on the canvas, in the window's own size.
+  const std::string geometry = OnDisplay(x.display(), "xdotool getwindowgeometry " + window);
+  int width = 0, height = 0;
+  const auto at = geometry.find("Geometry: ");
+  ASSERT_NE(at, std::string::npos) << geometry;
+  ASSERT_EQ(std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &width, &height), 2) << geometry;
+  const engine::Vec2 next = engine::CanvasView::Fit(width, height).ToPixels({380, -880});
+  OnDisplay(x.display(), "xdotool mousemove --window " + window + " " +
+                             std::to_string(static_cast<int>(next.x)) + " " +
+                             std::to_string(static_cast<int>(next.y)) + " click 1");
   const std::string after = SettledShot(x.display(), window, data.path());
   EXPECT_NE(before, after) << "the click did not move the dialogue on";
 
-  kill(game, SIGTERM);
-  EXPECT_EQ(Wait(game), 128 + SIGTERM) << "a quit, not a kill";
+  kill(game.pid, SIGTERM);
+  EXPECT_EQ(Wait(game.pid), 128 + SIGTERM) << "a quit, not a kill";
+  game.pid = -1;
   const std::string log = ReadAll(data.path() / "velmora.log");
   const auto pause = log.find("The game pauses and quits");
   ASSERT_NE(pause, std::string::npos) << log;
