@@ -20,7 +20,6 @@
 #include "apps/velmora/terminal_front_end.h"
 #include "apps/velmora/window_front_end.h"
 #include "engine/core/runtime.h"
-#include "native/desktop/desktop_activity.h"
 #include "src/app/internet_manager.h"
 #include "src/state/general_global_variables.h"
 #include "src/state/global_variables.h"

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "apps/velmora/due_reminders.h"
 #include "apps/velmora/game_session.h"
 #include "apps/velmora/options.h"
 #include "apps/velmora/quit_signals.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "native/desktop/desktop_activity.h"
 
 namespace velmora::app {
 namespace {
@@ -174,6 +174,8 @@ class Terminal {
   Terminal(engine::Runtime& runtime, const Options& options)
       : runtime_(runtime), options_(options) {}
   ~Terminal() {
+    if (auto* activity = dynamic_cast<DesktopActivity*>(runtime_.nativeActivity()))
+      activity->onReminderDue = nullptr;
     if (screen_) {
       endwin();
       delscreen(screen_);
@@ -185,6 +187,10 @@ class Terminal {
     screen_ = newterm(nullptr, stdout, stdin);
     if (!screen_) return false;
     set_term(screen_);
+    if (auto* activity = dynamic_cast<DesktopActivity*>(runtime_.nativeActivity()))
+      activity->onReminderDue = [this](const NotificationStore::Entry& due) {
+        toasts_.push_back(due.text);
+      };
     cbreak();
     noecho();
     nonl();
@@ -275,7 +281,6 @@ class Terminal {
     engine::BuildDrawList(runtime_, list_);
     view_ = ComposeTerminalView(list_);
     if (typing_ && !view_.field) typing_ = false;
-    for (std::string& text : reminders_.Take(runtime_, now)) toasts_.push_back(std::move(text));
     if (!toasts_.empty() && toastAt_ < 0) toastAt_ = now;
     if (toastAt_ >= 0 && now - toastAt_ > kToastSeconds) {
       toasts_.erase(toasts_.begin());
@@ -314,7 +319,6 @@ class Terminal {
   std::string buffer_;
   std::vector<std::string> shown_;
   int rows_ = 0, cols_ = 0;
-  DueReminders reminders_;
   std::vector<std::string> toasts_;
   double toastAt_ = -1;
 };

@@ -10,7 +10,6 @@
 #include <iostream>
 #include <memory>
 
-#include "apps/velmora/due_reminders.h"
 #include "apps/velmora/game_session.h"
 #include "apps/velmora/options.h"
 #include "apps/velmora/player_buttons.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "native/desktop/desktop_activity.h"
 
 namespace velmora::app {
 namespace {
@@ -76,6 +76,8 @@ class Window {
       : runtime_(session.runtime()), options_(options) {}
   ~Window() {
     engine::Vibration::SetListener(nullptr);
+    if (auto* activity = dynamic_cast<DesktopActivity*>(runtime_.nativeActivity()))
+      activity->onReminderDue = nullptr;
     sound_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -119,6 +121,10 @@ class Window {
       shakeStart_ = Seconds();
       shakeLength_ = std::min(seconds, kLongestShake);
     });
+    if (auto* activity = dynamic_cast<DesktopActivity*>(runtime_.nativeActivity()))
+      activity->onReminderDue = [this](const NotificationStore::Entry& due) {
+        toasts_.push_back(due.text);
+      };
     toast_.fontSize = 38;
     toast_.color = engine::Color::White();
     toast_.alignment = engine::TextAnchor::MiddleCenter;
@@ -307,7 +313,6 @@ class Window {
   // The reminder (or note) shown at the top, if any.
   void AddToast() {
     const double now = Seconds();
-    for (std::string& text : reminders_.Take(runtime_, now)) toasts_.push_back(std::move(text));
     if (toastShownAt_ >= 0 && now - toastShownAt_ > kToastSeconds) {
       toasts_.pop_front();
       toastShownAt_ = -1;
@@ -351,7 +356,6 @@ class Window {
   Clock::time_point started_ = Clock::now();
   double shakeStart_ = -1;
   double shakeLength_ = 0;
-  DueReminders reminders_;
   std::deque<std::string> toasts_;
   double toastShownAt_ = -1;
   engine::Text toast_;
