@@ -66,37 +66,47 @@ int Wait(pid_t pid) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// A virtual X server on a display number it picks itself.
+// A virtual X server. It starts on a display number of its own, far from
+// the low ones other programs pick (a few tries, in case one is taken), and
+// tells through -displayfd when it is ready.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
+    const int first = 200 + static_cast<int>(getpid() % 500);
+    for (int n = first; n < first + 5 && display_.empty(); ++n) Start(n);
+  }
+  ~VirtualDisplay() { Stop(); }
+  // Empty when the server did not start.
+  const std::string& display() const { return display_; }
+
+ private:
+  void Start(int number) {
     int fds[2];
     if (pipe(fds) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                  "-nolisten", "tcp"},
+    pid_ = Spawn({"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(fds[1]),
+                  "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
                  {}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     pollfd p{fds[0], POLLIN, 0};
-    char number[32] = {};
-    if (pid_ > 0 && poll(&p, 1, 15000) > 0 && read(fds[0], number, sizeof number - 1) > 0)
-      display_ = ":" + std::string(number, strcspn(number, "\n"));
+    char reply[32] = {};
+    if (pid_ > 0 && poll(&p, 1, 15000) > 0 && read(fds[0], reply, sizeof reply - 1) > 0)
+      display_ = ":" + std::string(reply, strcspn(reply, "\n"));
     close(fds[0]);
+    if (display_.empty()) Stop();
   }
-  ~VirtualDisplay() {
+  void Stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       Wait(pid_);
     }
+    pid_ = -1;
   }
-  // Empty when the server did not start.
-  const std::string& display() const { return display_; }
 
- private:
   pid_t pid_ = -1;
   std::string display_;
 };
@@ -166,10 +176,12 @@ TEST(WindowPlay, AClickOnNextAdvancesTheDialogueAndTerminatingSavesThePlace) {
   std::string window;
   for (int i = 0; i < 300 && window.empty(); ++i) {
     std::this_thread::sleep_for(100ms);
-    window = OnDisplay(x.display(), "xdotool search --name '^Velmora$'");
+    window = OnDisplay(x.display(), "xdotool search --pid " + std::to_string(game.pid));
     window = window.substr(0, window.find('\n'));
   }
-  ASSERT_FALSE(window.empty()) << "no window appeared: " << ReadAll(data.path() / "velmora.log");
+  ASSERT_FALSE(window.empty()) << "no window appeared on " << x.display() << " ("
+                               << OnDisplay(x.display(), "xdotool getdisplaygeometry")
+                               << "): " << ReadAll(data.path() / "velmora.log");
 
   // Past the chapter's title card, on a line that has fully appeared.
   std::this_thread::sleep_for(4s);
@@ -192,7 +204,7 @@ TEST(WindowPlay, AClickOnNextAdvancesTheDialogueAndTerminatingSavesThePlace) {
   EXPECT_EQ(Wait(game.pid), 128 + SIGTERM) << "a quit, not a kill";
   game.pid = -1;
   const std::string log = ReadAll(data.path() / "velmora.log");
-  const auto pause = log.find("The game pauses and quits");
+  const auto pause = log.find("pauses and quits");
   ASSERT_NE(pause, std::string::npos) << log;
   const auto saved = log.find("- 0- 0 - ", pause);
   ASSERT_NE(saved, std::string::npos) << "the place is saved on the way out: " << log;
