@@ -340,12 +340,16 @@ void PlayerStep(TerminalGame& game) {
     game.Keys("1");  // the first answer of a choice
   } else if (Has(lines[0], "MainMenu") && Has(text, "  t  type: (empty)")) {
     game.Keys("tMila\r");  // the heroine's name, asked on the first run
-  } else {
-    for (const char* label : {"OK", "Play"})
-      if (const std::string key = KeyOf(lines, label); !key.empty()) {
-        game.Keys(key);
-        break;
-      }
+  } else if (!gameplay) {
+    // Other screens the story passes through (the editor, the blog): their
+    // way back to the story, else the back key.
+    std::string key;
+    for (const char* label : {"OK", "Play", "ButtonStory"})
+      if (key.empty()) key = KeyOf(lines, label);
+    if (!key.empty())
+      game.Keys(key);
+    else if (!Has(lines[0], "Loading") && !Has(lines[0], "MainMenu"))
+      game.Keys("b");
   }
 }
 
