@@ -4,7 +4,9 @@ namespace engine {
 
 bool Button::Press() {
   if (!CanBeOperated()) return false;
+  onHeld.Invoke(true);
   onClick.Invoke();
+  onHeld.Invoke(false);
   return true;
 }
 

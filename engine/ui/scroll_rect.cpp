@@ -43,7 +43,9 @@ bool ScrollRect::ScrollBy(Vec2 pixels) {
   if (horizontal && range.x > 0) next.x += pixels.x / range.x;
   if (vertical && range.y > 0) next.y -= pixels.y / range.y;
   const Vec2 before = position_;
+  onHeld.Invoke(true);
   SetNormalizedPosition(next);
+  onHeld.Invoke(false);
   return position_ != before;
 }
 

@@ -44,6 +44,8 @@ class ScrollRect : public Component {
 
   // ---- Notification ------------------------------------------------------------
   UiEvent<Vec2> onValueChanged;
+  // true when a drag begins, false when it ends (around each ScrollBy).
+  UiEvent<bool> onHeld;
 
  private:
   Vec2 ScrollableSize() const;

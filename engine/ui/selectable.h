@@ -5,6 +5,7 @@
 // game has not switched touch input off (Runtime::userInteractionEnabled).
 
 #include "engine/core/component.h"
+#include "engine/ui/ui_event.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ class Selectable : public Component {
   // Everything a tap needs: IsInteractable, active and enabled, input on,
   // and every InputGate above open at this moment.
   bool CanBeOperated() const;
+
+  // ---- Notification ------------------------------------------------------------
+  // true when the player presses the widget or starts dragging it, false when
+  // the press or drag ends (a tap: both, around the widget's own action).
+  UiEvent<bool> onHeld;
 };
 
 }  // namespace engine

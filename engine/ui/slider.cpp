@@ -40,7 +40,9 @@ void Slider::SetNormalizedValue(float t) {
 
 bool Slider::Drag(float value) {
   if (!CanBeOperated()) return false;
+  onHeld.Invoke(true);
   SetValue(value);
+  onHeld.Invoke(false);
   return true;
 }
 

@@ -26,6 +26,7 @@
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/screens/shell.h"
+#include "src/screens/tester_menu.h"
 #include "src/state/global_variables.h"
 #include "src/story/read_problems.h"
 #include "src/story/story_book.h"
@@ -148,6 +149,7 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   card->AddComponent<ReadProblemNotice>()->label = notice;
   Rect(menu, "NativeAdsHolder", {0, -700}, {1000, 300});
   screens::FollowLanguage(screens::AddMainMenuShell(runtime, canvas, menu), canvas);
+  screens::AddTesterMenu(menu);
   screens::AddPopUp(canvas);
 }
 

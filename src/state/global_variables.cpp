@@ -114,7 +114,7 @@ void GlobalVariables::SetStoryBook() {
     strMyName = prefs.GetString("myname");
     if (testerNameCheck) testerNameCheck(strMyName);
   } else {
-    SetMyName("Player");  // runs the tester check itself
+    SetMyName(std::string(kDefaultName));  // runs the tester check itself
   }
   LoadProfileString(strDogName, "dogname", "Lady Daredevil", &SetDogName);
   LoadProfileString(strBlogName, "blogname", "Lady Daredevil", &SetBlogName);
@@ -213,7 +213,7 @@ void GlobalVariables::SetWeponBowOnMe(const std::string& active) {
 bool GlobalVariables::ShowStartLanguage() {
   if (Prefs().HasKey("isAppStarted")) return false;
   // An older store that recorded a name of the player's own is past its first run.
-  return !(Prefs().HasKey("myname") && Prefs().GetString("myname") != "Player");
+  return !(Prefs().HasKey("myname") && Prefs().GetString("myname") != kDefaultName);
 }
 
 void GlobalVariables::FirstRunDone() {

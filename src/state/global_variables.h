@@ -195,6 +195,8 @@ class GlobalVariables {
   static std::unique_ptr<StoryBook> storyBook;
   static std::string projectName;  // "Velmora": root folder of every resource path
   static std::string strMyName;    // replaces "****" in texts
+  // The heroine's name until the player gives one.
+  static constexpr std::string_view kDefaultName = "Player";
   static std::string strDogName;   // replaces "++++"
   static std::string strBabyName;  // replaces "$$$$"
   static std::string strBlogName;
