@@ -65,6 +65,7 @@
 #include "src/playback/scene_container.h"
 #include "src/screens/actor_prefabs.h"
 #include "src/screens/actor_rig.h"
+#include "src/screens/moment_screen_parts.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/screens/shell.h"
@@ -888,6 +889,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   unlockPanel->okBtn = payCoins;
   unlockPanel->shopNow = shopNow;
   unlockPanel->unlockText = unlockText;
+  // The outfit capture under the tabs (hidden while the unlock panel shows).
+  unlockPanel->screenshotBtn = screens::AddOutfitCapture(panel, lens, 440, 60);
 
   // The shop, opened by the coins or when coins are short.
   Label(shopPanel, "Title", {0, 200}, {700, 100}, LanguageManager::shop, 56)->alignment =
