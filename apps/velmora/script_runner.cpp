@@ -16,10 +16,14 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/render/canvas_view.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/offscreen.h"
+#include "engine/render/pointer_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "native/desktop/desktop_activity.h"
 #include "src/story/read_problems.h"
@@ -50,6 +54,15 @@ bool ParseNumber(std::string_view s, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
   return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
+}
+
+bool ParseSigned(std::string_view s, double& out) {
+  if (!s.empty() && s.front() == '-') {
+    if (!ParseNumber(s.substr(1), out)) return false;
+    out = -out;
+    return true;
+  }
+  return ParseNumber(s, out);
 }
 
 bool IsVisibleText(const engine::Text& t, std::string_view needle) {
@@ -163,6 +176,15 @@ bool ScriptRunner::Command(std::string_view line) {
     std::string why;
     out_ << (Tap(rest, why) ? std::string("tapped") : "refused: " + why) << "\n";
     return true;
+  }
+  if (command == "click") return Pointer(rest, 0, 0, true);
+  if (command == "drag") {
+    const std::string_view path = NextWord(rest);
+    const std::string_view x = NextWord(rest), y = NextWord(rest);
+    double dx = 0, dy = 0;
+    if (!ParseSigned(x, dx) || !ParseSigned(y, dy) || !rest.empty())
+      return Fail("drag needs PATH DX DY, not '" + std::string(line) + "'");
+    return Pointer(path, static_cast<float>(dx), static_cast<float>(dy), false);
   }
   if (command == "type") {
     const std::string_view path = NextWord(rest);
@@ -300,6 +322,47 @@ bool ScriptRunner::Tap(std::string_view path, std::string& why) {
   why = button->IsInteractable() ? "the button takes no tap now: " + std::string(path)
                                  : "the button is not interactable: " + std::string(path);
   return false;
+}
+
+bool ScriptRunner::Pointer(std::string_view path, float dx, float dy, bool click) {
+  const std::string verb = click ? "click" : "drag";
+  std::string why;
+  engine::GameObject* o = ActiveObject(Trim(path), why);
+  if (!o) return Fail("cannot " + verb + ": " + why);
+  const engine::DrawList list = engine::BuildDrawList(rt_);
+  const auto item = std::find_if(list.items.begin(), list.items.end(),
+                                 [o](const engine::DrawItem& i) { return i.ui && i.object == o; });
+  if (item == list.items.end())
+    return Fail("cannot " + verb + ": nothing is drawn at " + std::string(path));
+  const engine::Vec2 at = item->centre;
+  if (std::abs(at.x) > engine::CanvasView::kWidth / 2 ||
+      std::abs(at.y) > engine::CanvasView::kHeight / 2)
+    return Fail("cannot " + verb + ": " + std::string(path) + " is drawn off the canvas, at (" +
+                std::to_string(static_cast<int>(at.x)) + ", " +
+                std::to_string(static_cast<int>(at.y)) + ")");
+  engine::PointerInput pointer;
+  pointer.Press(list, at);
+  if (click) {
+    engine::Selectable* reached = pointer.Release(list, at);
+    engine::Selectable* own = o->GetComponentInParent<engine::Selectable>();
+    if (!reached || reached != own)
+      return Fail("cannot click: the pointer at " + std::string(path) + " reaches " +
+                  (reached ? "another widget, " + reached->gameObject()->name()
+                           : std::string("no widget that takes a tap")));
+    if (auto* button = dynamic_cast<engine::Button*>(reached)) button->Press();
+    return true;
+  }
+  if (!engine::ScrollRectAt(list, at)) {
+    pointer.Release(list, at);
+    return Fail("cannot drag: there is no list under " + std::string(path));
+  }
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i)
+    pointer.Move(at + engine::Vec2{dx, dy} * (static_cast<float>(i) / kSteps));
+  if (auto* button =
+          dynamic_cast<engine::Button*>(pointer.Release(list, at + engine::Vec2{dx, dy})))
+    button->Press();  // a move shorter than a drag is a tap
+  return true;
 }
 
 bool ScriptRunner::Type(std::string_view path, std::string_view text) {

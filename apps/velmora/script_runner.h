@@ -8,6 +8,11 @@
 //   tap PATH            press the button of the active object at PATH as a tap
 //   try-tap PATH        the same, but a refused tap is no failure: prints
 //                       "tapped" or "refused: REASON"
+//   click PATH          the pointer pressed and released on the centre of
+//                       PATH's drawn rectangle, as in the window: refused when
+//                       that point is off the canvas or reaches another widget
+//   drag PATH DX DY     the pointer pressed there, moved by DX DY canvas units
+//                       (y up) and released: the list under it scrolls
 //   type PATH TEXT      set an input field's text and submit it
 //   back                the device's back key (seen during the next frame)
 //   tilt X Y [Z]        the device's acceleration in g (lying still: 0 0 -1)
@@ -73,6 +78,7 @@ class ScriptRunner {
   // Presses as a tap; false with the reason when the tap is refused.
   bool Tap(std::string_view path, std::string& why);
   bool Type(std::string_view path, std::string_view text);
+  bool Pointer(std::string_view path, float dx, float dy, bool click);
   bool Until(std::string_view args);
   bool Clock(std::string_view args);
   bool Dump(std::string_view path);

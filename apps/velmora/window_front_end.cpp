@@ -21,6 +21,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
+#include "engine/render/pointer_input.h"
 #include "engine/render/sound_output.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -192,11 +193,23 @@ class Window {
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT)
-            pressed_ = engine::SelectableAt(list_, ToCanvas(e.button.x, e.button.y));
+            pointer_.Press(list_, ToCanvas(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          pointer_.Move(ToCanvas(e.motion.x, e.motion.y));
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT) OnRelease(e.button.x, e.button.y);
           break;
+        case SDL_MOUSEWHEEL: {
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+          pointer_.Wheel(
+              list_, ToCanvas(x, y),
+              {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+          break;
+        }
         case SDL_TEXTINPUT:
           if (engine::InputField* field = typing_.get()) field->Type(e.text.text);
           break;
@@ -235,10 +248,8 @@ class Window {
   }
 
   void OnRelease(int x, int y) {
-    engine::Selectable* released = engine::SelectableAt(list_, ToCanvas(x, y));
-    engine::Selectable* pressed = pressed_.get();
-    pressed_ = nullptr;
-    if (!released || released != pressed) return;
+    engine::Selectable* released = pointer_.Release(list_, ToCanvas(x, y));
+    if (!released) return;
     if (auto* button = dynamic_cast<engine::Button*>(released)) {
       button->Press();
     } else if (auto* field = dynamic_cast<engine::InputField*>(released)) {
@@ -350,7 +361,7 @@ class Window {
   std::unique_ptr<engine::Painter> painter_;
   std::unique_ptr<engine::SoundOutput> sound_;
   engine::DrawList list_;
-  engine::Ref<engine::Selectable> pressed_;
+  engine::PointerInput pointer_;
   engine::Ref<engine::InputField> typing_;
   bool paused_ = false;
   Clock::time_point started_ = Clock::now();

@@ -4,7 +4,8 @@
 // the vibration's shake and the desktop activity's reminders.
 //
 // Input: a click (or a touch) is a tap on the topmost visible widget under
-// the pointer, pressed where it was released on the same one; Enter or
+// the pointer, pressed where it was released on the same one; a press that
+// moves drags the list under it instead (the wheel scrolls it); Enter or
 // Space press the skip or Next button, whichever takes a tap; 1 to 4 the
 // shown answers; Esc (and Backspace outside a text field) the device's back
 // key; F11 toggles full screen; F12 saves a screenshot into the data

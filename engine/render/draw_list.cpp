@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -30,12 +31,18 @@ struct Place {
   bool clipped = false;  // below a RectMask: the clip rectangle in canvas units
   Vec2 clipMin;
   Vec2 clipMax;
+  ScrollRect* scroll = nullptr;  // the nearest scroll view and its viewport
+  Vec2 viewMin;
+  Vec2 viewMax;
 };
 
 void ApplyClip(DrawItem& item, const Place& p) {
   item.clipped = p.clipped;
   item.clipMin = p.clipMin;
   item.clipMax = p.clipMax;
+  item.scroll = p.scroll;
+  item.viewMin = p.viewMin;
+  item.viewMax = p.viewMax;
 }
 
 struct StagePiece {
@@ -138,6 +145,9 @@ class Walker {
     p.clipped = parent.clipped;
     p.clipMin = parent.clipMin;
     p.clipMax = parent.clipMax;
+    p.scroll = parent.scroll;
+    p.viewMin = parent.viewMin;
+    p.viewMax = parent.viewMax;
     for (const auto& c : o.components()) {
       auto* group = dynamic_cast<CanvasGroup*>(c.get());
       if (!group || !group->enabled() || group->IsDestroyRequested()) continue;
@@ -156,6 +166,14 @@ class Walker {
       p.clipped = true;
       p.clipMin = lo;
       p.clipMax = {std::max(hi.x, lo.x), std::max(hi.y, lo.y)};
+    }
+    if (auto* scroll = o.GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+      DrawItem frame;
+      Frame(frame, o, p);
+      const Vec2 half{std::abs(frame.size.x) / 2, std::abs(frame.size.y) / 2};
+      p.scroll = scroll;
+      p.viewMin = frame.centre - half;
+      p.viewMax = frame.centre + half;
     }
     for (const auto& c : o.components()) {
       Component* component = c.get();
@@ -363,7 +381,7 @@ Button* ButtonAt(const DrawList& list, Vec2 point) {
   return dynamic_cast<Button*>(SelectableAt(list, point));
 }
 
-Selectable* SelectableAt(const DrawList& list, Vec2 point) {
+const DrawItem* TargetAt(const DrawList& list, Vec2 point) {
   for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
     const DrawItem& item = *it;
     if (!item.ui || !item.raycastTarget || !item.object) continue;
@@ -379,10 +397,16 @@ Selectable* SelectableAt(const DrawList& list, Vec2 point) {
     if (std::abs(d.x) > std::abs(item.size.x) / 2 || std::abs(d.y) > std::abs(item.size.y) / 2)
       continue;
     if (!CanvasGroup::BlocksRaycastsAt(*item.object)) continue;
-    Selectable* widget = item.object->GetComponentInParent<Selectable>();
-    return widget && widget->CanBeOperated() ? widget : nullptr;
+    return &item;
   }
   return nullptr;
+}
+
+Selectable* SelectableAt(const DrawList& list, Vec2 point) {
+  const DrawItem* item = TargetAt(list, point);
+  if (!item) return nullptr;
+  Selectable* widget = item->object->GetComponentInParent<Selectable>();
+  return widget && widget->CanBeOperated() ? widget : nullptr;
 }
 
 }  // namespace engine

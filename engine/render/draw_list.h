@@ -32,6 +32,7 @@ class Selectable;
 class ParticleSystem;
 class RawImage;
 class Runtime;
+class ScrollRect;
 class Text;
 
 struct DrawItem {
@@ -66,6 +67,11 @@ struct DrawItem {
   bool clipped = false;
   Vec2 clipMin;
   Vec2 clipMax;
+  // Inside a scroll view (engine/ui/scroll_rect.h): the nearest one (the
+  // viewport's own graphic included) and its viewport's rectangle.
+  ScrollRect* scroll = nullptr;
+  Vec2 viewMin;
+  Vec2 viewMax;
 };
 
 struct DrawList {
@@ -82,6 +88,9 @@ void BuildDrawList(Runtime& runtime, DrawList& out);  // reuses out's storage
 // interface over them).
 void BuildCameraDrawList(Runtime& runtime, const Camera& camera, DrawList& out);
 
+// The topmost interface element under `canvasPoint` that takes taps (in
+// its clip, under canvas groups that let taps through); null when none.
+const DrawItem* TargetAt(const DrawList& list, Vec2 canvasPoint);
 // The button a tap at `canvasPoint` reaches: the topmost interface element
 // under it that takes taps decides, and its object's (or nearest
 // ancestor's) button gets the tap when it can be operated. Null when the

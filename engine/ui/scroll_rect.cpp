@@ -49,4 +49,12 @@ bool ScrollRect::ScrollBy(Vec2 pixels) {
   return position_ != before;
 }
 
+bool ScrollRect::DragBy(Vec2 pointerMove) {
+  // The content's own units: the canvas move undone by the scales above.
+  const Vec3 scale = gameObject()->transform().lossyScale();
+  const Vec2 local{scale.x != 0 ? pointerMove.x / std::abs(scale.x) : 0,
+                   scale.y != 0 ? pointerMove.y / std::abs(scale.y) : 0};
+  return ScrollBy({-local.x, local.y});
+}
+
 }  // namespace engine

@@ -39,6 +39,10 @@ class ScrollRect : public Component {
   // its end), on the axes that scroll; answers whether the position moved.
   // Like a tap, it needs touch input on and a canvas that lets it through.
   bool ScrollBy(Vec2 pixels);
+  // The player dragging the content: it follows the pointer's move, given
+  // in canvas units (y up), on the axes that scroll. Same conditions and
+  // answer as ScrollBy.
+  bool DragBy(Vec2 pointerMove);
   // Moves the content to the current position again (after its size changed).
   void UpdateContentPosition();
 

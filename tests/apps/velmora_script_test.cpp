@@ -257,6 +257,28 @@ TEST(VelmoraScript, EveryShippedScreenIsShotAtTheAskedSize) {
   }
 }
 
+TEST(VelmoraScript, TheEditorsListIsDraggedToReachItsLastItem) {
+  const std::string list = "Canvas/Panel/DonjiHolder/ScrollHair/Content/";
+  testing_support::TempFolder data;
+  const auto unreachable = data.Write("far.script", "wait 1\nclick " + list + "11\n");
+  Result r =
+      RunVelmora("script " + unreachable.string() + " --start EditorCharacter " + CommonArgs(data));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("11 is drawn off the canvas"), std::string::npos) << r.output;
+
+  // A drag that starts on an item scrolls the list and does not pick that item.
+  const auto dragged =
+      data.Write("drag.script", "wait 1\ndrag " + list + "3 -1500 0\ndump " + list + "3\nclick " +
+                                    list + "11\ndump " + list + "11\n");
+  r = RunVelmora("script " + dragged.string() + " --start EditorCharacter " + CommonArgs(data));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("3 button=interactable\n  Picture sprite=HairBack04\n"
+                           "11 button=interactable\n  Picture sprite=HairBack12\n  Selected\n",
+                           0),
+            0u)
+      << "item 3 stays unpicked, item 11 is picked: " << r.output;
+}
+
 TEST(VelmoraScript, PauseSavesThePlaceAndShotRefusesWhatItCannotWrite) {
   testing_support::TempFolder data;
   const auto script = data.Write("pause.script", "until Port\nlog\npause\nlog\npause\n");
