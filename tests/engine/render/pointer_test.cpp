@@ -46,7 +46,8 @@ struct PointerFixture : ::testing::Test {
     scroll->content = content;
     content->transform().size = {2000, 200};
     content->transform().pivot = {0, 1};
-    for (int i = 0; i < 10; ++i) items.push_back(Widget(content, std::to_string(i), {100.0f + 200 * i, -100}));
+    for (int i = 0; i < 10; ++i)
+      items.push_back(Widget(content, std::to_string(i), {100.0f + 200 * i, -100}));
     above = Widget(canvas, "Above", {0, 400});
     scroll->UpdateContentPosition();
     Rebuild();
@@ -67,7 +68,8 @@ struct PointerFixture : ::testing::Test {
   // Presses at `from`, moves in steps to `to`, releases there; presses what it tapped.
   void Gesture(Vec2 from, Vec2 to, int steps = 4) {
     pointer.Press(list, from);
-    for (int i = 1; i <= steps; ++i) pointer.Move(from + (to - from) * (static_cast<float>(i) / steps));
+    for (int i = 1; i <= steps; ++i)
+      pointer.Move(from + (to - from) * (static_cast<float>(i) / steps));
     if (auto* tapped = dynamic_cast<engine::Button*>(pointer.Release(list, to))) tapped->Press();
     Rebuild();
   }
