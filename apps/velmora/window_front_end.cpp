@@ -94,6 +94,14 @@ class Window {
                          "); playing in the terminal instead");
       return false;
     }
+    // Without a display SDL may still start a video driver that shows nothing (it draws
+    // into memory): the player would face an empty terminal and a game nobody can see.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+      engine::LogWarning("Window: no display (only SDL's " + driver +
+                         " video driver, which shows nothing); playing in the terminal instead");
+      return false;
+    }
     int width = options_.width, height = options_.height;
     FitWindowSize(width, height);
     window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

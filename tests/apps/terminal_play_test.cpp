@@ -249,18 +249,23 @@ class TerminalGame {
  public:
   static constexpr int kRows = 40, kCols = 100;
 
-  explicit TerminalGame(const testing_support::TempFolder& data) : screen_(kRows, kCols) {
+  // `tty`: asked for with --tty; else it is the missing display that sends the game here.
+  TerminalGame(const testing_support::TempFolder& data, bool tty) : screen_(kRows, kCols) {
     winsize size{kRows, kCols, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       setenv("TERM", "vt100", 1);
       unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
       const std::string velmora = std::string(VELMORA_BINARY_DIR) + "/apps/velmora";
       const std::string content = testing_support::ShippedContentRoot().string();
       const std::string folder = data.path().string();
       // Four times as fast: the whole chapter in about a minute of real time.
-      execl(velmora.c_str(), velmora.c_str(), "play", "--tty", "--speed", "4", "--content",
-            content.c_str(), "--data", folder.c_str(), static_cast<char*>(nullptr));
+      std::vector<const char*> args = {velmora.c_str(), "play",          "--speed", "4",
+                                       "--content",     content.c_str(), "--data",  folder.c_str()};
+      if (tty) args.push_back("--tty");
+      args.push_back(nullptr);
+      execv(velmora.c_str(), const_cast<char* const*>(args.data()));
       _exit(127);
     }
   }
@@ -356,7 +361,7 @@ void PlayerStep(TerminalGame& game) {
 TEST(TerminalPlay, ChapterOneWithKeysOnlyThenTheNextStartContinuesAtTheSavedPlace) {
   testing_support::TempFolder data;
   {
-    TerminalGame game(data);
+    TerminalGame game(data, true);
     bool ended = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
     while (!ended && std::chrono::steady_clock::now() < deadline && game.Running()) {
@@ -368,7 +373,7 @@ TEST(TerminalPlay, ChapterOneWithKeysOnlyThenTheNextStartContinuesAtTheSavedPlac
     game.Keys("q");
     EXPECT_EQ(game.Wait(), 0);
   }
-  TerminalGame again(data);
+  TerminalGame again(data, false);  // no display: the terminal all the same
   bool playing = false;
   for (int i = 0; i < 200 && !playing && again.Running(); ++i) {
     again.Read(120);
