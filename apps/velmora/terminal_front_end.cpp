@@ -111,14 +111,21 @@ TerminalView ComposeTerminalView(const engine::DrawList& list) {
   for (engine::Button* a : answers)
     for (const ShownButton& shown : buttons)
       if (shown.button == a) view.keyed.push_back(shown);
-  for (const ShownButton& shown : buttons) {
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const ShownButton& shown = buttons[i];
     const bool taken = shown.button == view.enter.button ||
                        std::find(answers.begin(), answers.end(), shown.button) != answers.end();
-    if (!taken && view.keyed.size() < kButtonKeys.size()) view.keyed.push_back(shown);
+    if (!taken) view.keyed.push_back(shown);
+    // After a list's last shown button: the key for its next items.
+    if (shown.list && (i + 1 == buttons.size() || buttons[i + 1].list != shown.list))
+      if (auto more = NextItemsOf(list, shown.list)) view.keyed.push_back(std::move(*more));
   }
+  if (view.keyed.size() > kButtonKeys.size()) view.keyed.resize(kButtonKeys.size());
   for (const engine::DrawItem& item : list.items) {
-    // What is folded away (a closed panel) or parked off the canvas is not shown.
-    if (!item.ui || !item.object || item.size.x == 0 || item.size.y == 0 || OffCanvas(item))
+    // What is folded away (a closed panel), parked off the canvas or
+    // scrolled out of its list is not shown.
+    if (!item.ui || !item.object || item.size.x == 0 || item.size.y == 0 || OffCanvas(item) ||
+        ScrolledAway(item))
       continue;
     if (!view.field)
       if (auto* field = item.object->GetComponentInParent<engine::InputField>();
@@ -152,9 +159,10 @@ std::vector<std::string> TerminalLines(const TerminalView& view, const std::stri
           (k == 0 ? "  " + std::string(1, kButtonKeys[i]) + "  " : std::string(5, ' ')) + label[k]);
   }
   if (view.field) {
+    // As the field shows it: right-to-left letters joined, in reading order.
     const std::string shown =
-        view.field->text().empty() ? std::string("(empty)") : view.field->text();
-    lines.push_back(isTyping ? "  > " + typing + "_" : "  t  type: " + shown);
+        view.field->text().empty() ? std::string("(empty)") : view.field->Shown(view.field->text());
+    lines.push_back(isTyping ? "  > " + view.field->Shown(typing + "_") : "  t  type: " + shown);
   }
   lines.emplace_back();
   std::string keys;
@@ -263,7 +271,7 @@ class Terminal {
     if (const size_t i =
             key < 128 ? kButtonKeys.find(static_cast<char>(key)) : std::string_view::npos;
         i != std::string_view::npos) {
-      if (i < view_.keyed.size()) view_.keyed[i].button->Press();
+      if (i < view_.keyed.size()) Choose(view_.keyed[i]);
       return true;
     }
     if (key == '\r' || key == '\n' || key == ' ' || key == KEY_ENTER) {

@@ -4,7 +4,9 @@
 // presented with ncurses. The screen shows what the frame shows: its texts
 // in drawing order (the speaker's name plate, the bubble's text revealing
 // letter by letter, titles), right-to-left lines set on the right, then the
-// visible buttons as numbered choices, and a line of keys:
+// visible buttons as numbered choices (the items a list shows in its
+// viewport, then a choice that scrolls it on to its next items), and a line
+// of keys:
 //
 //   Enter / Space   the skip or Next button, whichever takes a tap
 //   1 - 9, a ...    the numbered buttons (the answers of a choice first; after

@@ -261,7 +261,9 @@ class Window {
     if (auto* button = dynamic_cast<engine::Button*>(released)) {
       button->Press();
     } else if (auto* field = dynamic_cast<engine::InputField*>(released)) {
+      StopTyping();
       typing_ = field;
+      field->SetFocused(true);
       SDL_StartTextInput();
     }
   }
@@ -302,6 +304,7 @@ class Window {
   }
 
   void StopTyping() {
+    if (engine::InputField* field = typing_.get()) field->SetFocused(false);
     typing_ = nullptr;
     SDL_StopTextInput();
   }

@@ -260,6 +260,7 @@ const TextDrawer::Block& TextDrawer::Layout(const std::string& text, const Face&
       if (!empty) append(line, {{face.primary, " ", spaceWidth}}, rtl);
       // A word wider than the line breaks between characters.
       if (w > maxWidth && maxWidth > 0 && !rtl) {
+        block.brokenWord = true;
         for (size_t i = 0; i < word.size();) {
           size_t n = 1;
           Decode(word, i, n);
@@ -349,14 +350,15 @@ const TextDrawer::Block* TextDrawer::Fit(const Text& label, const PixelRect& rec
   };
   int size = std::max(1, label.fontSize);
   if (label.resizeTextForBestFit) {
-    // The largest size between the minimum and the label's size that fits.
+    // The largest size between the minimum and the label's size that fits
+    // without cutting a word ("Clothes" shrinks rather than ending in "s").
     int lo = std::clamp(label.resizeTextMinSize, 1, size), hi = size;
     while (lo < hi) {
       const int mid = (lo + hi + 1) / 2;
       const Face f = FaceFor(label.font, label.fontStyle, pixelsOf(mid));
       if (!f.primary) return nullptr;
       const Block& b = Layout(label.text, f, maxWidth, label.lineSpacing, rtl);
-      if (b.height <= rect.h && b.width <= rect.w)
+      if (b.height <= rect.h && b.width <= rect.w && !b.brokenWord)
         lo = mid;
       else
         hi = mid - 1;

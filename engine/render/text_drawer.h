@@ -77,6 +77,7 @@ class TextDrawer {
     int height = 0;
     int width = 0;
     int ascent = 0;
+    bool brokenWord = false;  // a word wider than the line was cut between characters
   };
   struct Face {
     TTF_Font* primary = nullptr;

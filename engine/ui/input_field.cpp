@@ -10,9 +10,21 @@ bool InputField::Assign(std::string_view text) {
   return true;
 }
 
+std::string InputField::Shown(std::string_view text) const {
+  std::string shown(text);
+  if (focused_) shown += kCaret;
+  return shape ? shape(shown) : shown;
+}
+
+void InputField::SetFocused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  ShowText();
+}
+
 void InputField::ShowText() {
-  if (textComponent) textComponent->text = text_;
-  if (placeholder) placeholder->SetEnabled(text_.empty());
+  if (textComponent) textComponent->text = Shown(text_);
+  if (placeholder) placeholder->SetEnabled(text_.empty() && !focused_);
 }
 
 void InputField::SetText(std::string_view text) {

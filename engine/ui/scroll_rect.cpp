@@ -34,10 +34,13 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
   if (changed) onValueChanged.Invoke(position_);
 }
 
+bool ScrollRect::CanBeScrolled() const {
+  return isActiveAndEnabled() && runtime().userInteractionEnabled() &&
+         CanvasGroup::BlocksRaycastsAt(*gameObject());
+}
+
 bool ScrollRect::ScrollBy(Vec2 pixels) {
-  if (!isActiveAndEnabled() || !runtime().userInteractionEnabled() ||
-      !CanvasGroup::BlocksRaycastsAt(*gameObject()))
-    return false;
+  if (!CanBeScrolled()) return false;
   const Vec2 range = ScrollableSize();
   Vec2 next = position_;
   if (horizontal && range.x > 0) next.x += pixels.x / range.x;

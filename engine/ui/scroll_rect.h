@@ -39,6 +39,11 @@ class ScrollRect : public Component {
   // its end), on the axes that scroll; answers whether the position moved.
   // Like a tap, it needs touch input on and a canvas that lets it through.
   bool ScrollBy(Vec2 pixels);
+  // Whether the player can scroll it now: active, touch input on, under
+  // canvas groups that let taps through.
+  bool CanBeScrolled() const;
+  // How far the content reaches past the viewport on each axis (0 when it fits).
+  Vec2 ScrollableSize() const;
   // The player dragging the content: it follows the pointer's move, given
   // in canvas units (y up), on the axes that scroll. Same conditions and
   // answer as ScrollBy.
@@ -52,8 +57,6 @@ class ScrollRect : public Component {
   UiEvent<bool> onHeld;
 
  private:
-  Vec2 ScrollableSize() const;
-
   Vec2 position_{0, 1};
 };
 

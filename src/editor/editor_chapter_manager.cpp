@@ -15,6 +15,7 @@
 #include "src/editor/editor_controls.h"
 #include "src/editor/editor_scroll_item.h"
 #include "src/editor/item_template.h"
+#include "src/localization/text_shaper.h"
 #include "src/state/global_variables.h"
 #include "src/story/story_book.h"
 #include "src/story/text_values.h"
@@ -580,7 +581,10 @@ void EditorChapterManager::SetMyAvatarName(const std::string& name) {
 }
 
 void EditorChapterManager::SetBtnMyAvatarName() {
-  if (textMyAvatarName) textMyAvatarName->text = GlobalVariables::strMyName;
+  // Shown as every interface text: a name in a right-to-left script joined
+  // and in reading order (the field shapes what it shows itself).
+  if (textMyAvatarName)
+    textMyAvatarName->text = TextShaper::Fix(GlobalVariables::strMyName, false, false);
   if (textMyAvatarNameInput)
     textMyAvatarNameInput->SetTextWithoutNotify(GlobalVariables::strMyName);
 }

@@ -480,7 +480,8 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   avatarName->fontStyle = engine::FontStyle::Bold;
   engine::Image* inputBack =
       Picture(header, "InputName", {-250, -40}, {520, 70}, Color{1, 1, 1, 0.9f});
-  auto* input = inputBack->gameObject()->AddComponent<engine::InputField>();
+  auto* input =
+      screens::ShapeWhatIsTyped(inputBack->gameObject()->AddComponent<engine::InputField>());
   input->characterLimit = 16;
   input->textComponent = Label(inputBack->gameObject(), "Text", {}, {500, 60}, "", 36);
   input->onEndEdit.AddListener(
@@ -589,11 +590,13 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   for (const auto& [name, value] : kEyeOptions) {
     engine::Button* b =
         MakeButton(eyeOptions, name, {-300.0f + 300.0f * value, 0}, {260, 90}, "", nullptr, {});
-    GameObject* mark =
-        Picture(b->gameObject(), "Selected", {}, {260, 90}, kMarkColor)->gameObject();
-    GameObject* gray =
-        Picture(b->gameObject(), "Grayscale", {}, {260, 90}, Color{0.5f, 0.5f, 0.5f, 0.35f})
-            ->gameObject();
+    // The marks tint the button's own picture, so they keep its shape.
+    engine::Image* markImage = Picture(b->gameObject(), "Selected", {}, {260, 90}, kMarkColor);
+    engine::Image* grayImage =
+        Picture(b->gameObject(), "Grayscale", {}, {260, 90}, Color{0.5f, 0.5f, 0.5f, 0.35f});
+    markImage->sprite = grayImage->sprite = b->gameObject()->GetComponent<engine::Image>()->sprite;
+    GameObject* mark = markImage->gameObject();
+    GameObject* gray = grayImage->gameObject();
     mark->GetComponent<engine::Image>()->raycastTarget = false;
     gray->GetComponent<engine::Image>()->raycastTarget = false;
     mark->SetActive(false);
@@ -893,8 +896,7 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   unlockPanel->screenshotBtn = screens::AddOutfitCapture(panel, lens, 440, 60);
 
   // The shop, opened by the coins or when coins are short.
-  Label(shopPanel, "Title", {0, 200}, {700, 100}, LanguageManager::shop, 56)->alignment =
-      engine::TextAnchor::MiddleCenter;
+  screens::CardTitle(shopPanel, "Title", LanguageManager::shop, 56);
   shopPanel->GetChild(0)->AddComponent<ShopLangManager>();
   engine::Text* balance = Label(shopPanel, "Balance", {0, 40}, {700, 100}, "0", 52);
   balance->alignment = engine::TextAnchor::MiddleCenter;

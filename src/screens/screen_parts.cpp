@@ -1,5 +1,6 @@
 #include "src/screens/screen_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "src/app/aplikacija.h"
 #include "src/app/internet_manager.h"
@@ -17,6 +19,7 @@
 #include "src/audio/sound_manager_prefab.h"
 #include "src/chapters/notification_logic.h"
 #include "src/localization/language_manager.h"
+#include "src/localization/text_shaper.h"
 #include "src/playback/animation_event_controller.h"
 #include "src/playback/scena_controler.h"
 #include "src/screens/shell.h"
@@ -45,6 +48,42 @@ engine::Image* Picture(GameObject* parent, std::string name, Vec2 at, Vec2 size,
   auto* image = o->AddComponent<engine::Image>();
   image->color = color;
   return image;
+}
+
+namespace {
+
+// The panel pictures' height and the title band they draw at their top
+// (scripts/art/ui.py: panel()), in the pictures' own units.
+constexpr float kTallPanelHeight = 1300;
+constexpr float kPopUpPanelHeight = 700;
+constexpr float kBandTop = 6;
+constexpr float kBandBottom = 130;
+
+}  // namespace
+
+std::string PanelPicture(Vec2 size) { return size.y > size.x * 1.2f ? "Panel" : "Panel_PopUp"; }
+
+engine::Text* CardTitle(GameObject* card, std::string name, std::string text, int fontSize) {
+  const Vec2 size = card->transform().size;
+  const auto* image = card->GetComponent<engine::Image>();
+  const bool popUp = image && image->spriteName().find("PopUp") != std::string::npos;
+  const float units = size.y / (popUp ? kPopUpPanelHeight : kTallPanelHeight);
+  const float band = (kBandBottom - kBandTop) * units;
+  engine::Text* title = Label(card, std::move(name), {0, size.y / 2 - kBandTop * units - band / 2},
+                              {size.x - 240, band}, std::move(text), fontSize);
+  title->alignment = engine::TextAnchor::MiddleCenter;
+  title->resizeTextForBestFit = true;
+  title->resizeTextMinSize = fontSize / 2;
+  return title;
+}
+
+engine::InputField* ShapeWhatIsTyped(engine::InputField* field) {
+  // Vowel marks stay: they are what the player typed. A text without
+  // right-to-left letters comes back as it was.
+  field->shape = [](std::string_view typed) {
+    return TextShaper::Fix(std::string(typed), /*keepVowelMarks=*/true, /*useIndicDigits=*/false);
+  };
+  return field;
 }
 
 engine::SpritePtr InterfaceSprite(std::string_view name) {
@@ -103,8 +142,12 @@ engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 s
     button->onClick.AddListener(std::move(onClick), engine::ListenerState::RuntimeOnly,
                                 std::move(listenerName));
   if (!label.empty()) {
-    engine::Text* text = Label(o, "Text", {}, size, std::move(label), 44);
+    // Clear of the button picture's rounded ends; a long word shrinks to fit.
+    const Vec2 inside{size.x - std::min(size.y * 0.5f, size.x * 0.3f), size.y};
+    engine::Text* text = Label(o, "Text", {}, inside, std::move(label), 44);
     text->alignment = engine::TextAnchor::MiddleCenter;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 24;
   }
   return button;
 }

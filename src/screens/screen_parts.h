@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class Button;
 class Image;
+class InputField;
 class Runtime;
 class Text;
 }  // namespace engine
@@ -53,6 +54,19 @@ std::string ButtonShape(engine::Vec2 size);
 engine::Button* MakeButton(engine::GameObject* parent, std::string name, engine::Vec2 at,
                            engine::Vec2 size, std::string label, std::function<void()> onClick,
                            std::string listenerName);
+
+// The panel picture for a card of `size`: "Panel" for a tall card,
+// "Panel_PopUp" for one about as tall as it is wide or wider (the art's own
+// shapes, so its title band and heart keep their depth).
+std::string PanelPicture(engine::Vec2 size);
+// A card's title, centred in the title band its panel picture draws at its
+// top.
+engine::Text* CardTitle(engine::GameObject* card, std::string name, std::string text, int fontSize);
+
+// Makes `field`'s label show what is typed as every interface text shows:
+// right-to-left scripts joined and in reading order (the field keeps the
+// letters as typed). Answers `field`.
+engine::InputField* ShapeWhatIsTyped(engine::InputField* field);
 
 // ---- Animators ------------------------------------------------------------------------
 // Timed events of one state: at `time` seconds, `method` with `arg`.

@@ -85,7 +85,8 @@ GameObject* DimmedPanel(GameObject* canvas, std::string name, Vec2 cardSize, Gam
   PanelAnimator(panel, engine::OpenCloseLook::Fade());
   panel->AddComponent<engine::CanvasGroup>();
   panel->AddComponent<Menu>();
-  *card = Dress(Picture(panel, "Card", {0, 0}, cardSize, kCard), "Panel")->gameObject();
+  *card =
+      Dress(Picture(panel, "Card", {0, 0}, cardSize, kCard), PanelPicture(cardSize))->gameObject();
   return panel;
 }
 
@@ -144,8 +145,7 @@ GameObject* AddOptions(engine::Runtime& runtime, GameObject* canvas) {
   Ref<engine::Animator> animator = AnimatorOf(panel);
   Ref<AplicationOptionController> controller = options;
 
-  Label(card, "settings", {0, 650}, {800, 100}, LanguageManager::settings, 60)->alignment =
-      engine::TextAnchor::MiddleCenter;
+  CardTitle(card, "settings", LanguageManager::settings, 60);
   engine::Button* exit = LabelledButton(
       card, "ButtonExit", {400, 680}, {110, 110}, "Text", "X",
       [menus, animator] {
@@ -279,11 +279,10 @@ GameObject* AddInsertName(GameObject* canvas, StartNameAfterLanguage* order) {
   GameObject* panel = DimmedPanel(canvas, "InsertName", {900, 700}, &card);
   panel->AddComponent<Language_InsertName>();
   LanguageManager::AddMenu(panel);
-  Label(card, "insertName", {0, 220}, {800, 100}, LanguageManager::insertName, 52)->alignment =
-      engine::TextAnchor::MiddleCenter;
+  CardTitle(card, "insertName", LanguageManager::insertName, 52);
   GameObject* field =
       Picture(card, "NameInput", {0, 50}, {760, 130}, engine::Color::White())->gameObject();
-  auto* input = field->AddComponent<engine::InputField>();
+  auto* input = ShapeWhatIsTyped(field->AddComponent<engine::InputField>());
   input->characterLimit = static_cast<int>(GlobalVariables::kMaxNameCharacters);
   engine::Text* shown = Label(field, "Text", {}, {720, 130}, "", 48);
   shown->alignment = engine::TextAnchor::MiddleCenter;
@@ -318,8 +317,7 @@ GameObject* AddInsertName(GameObject* canvas, StartNameAfterLanguage* order) {
 GameObject* AddShop(GameObject* canvas, ShopManager* shop) {
   GameObject* panel = Picture(canvas, "Shop", {}, kScreen, kDim)->gameObject();
   GameObject* card = Dress(Picture(panel, "Card", {}, {900, 1100}, kCard), "Panel")->gameObject();
-  engine::Text* title = Label(card, "Title", {0, 450}, {800, 120}, LanguageManager::shop, 64);
-  title->alignment = engine::TextAnchor::MiddleCenter;
+  engine::Text* title = CardTitle(card, "Title", LanguageManager::shop, 64);
   title->gameObject()->AddComponent<ShopLangManager>();
   GameObject* page = Rect(card, "CoinPage", {0, 100}, {800, 500});
   Dress(Picture(page, "Coin", {-120, 0}, {120, 120}, kMark), "Icon_Coins");
@@ -414,8 +412,7 @@ GameObject* AddPopUp(GameObject* canvas) {
 
   GameObject* card =
       Dress(Picture(popUp, "Card", {0, 0}, {900, 760}, kCard), "Panel_PopUp")->gameObject();
-  engine::Text* title = Label(card, "LoyaltyTitle", {0, 280}, {800, 100}, "", 56);
-  title->alignment = engine::TextAnchor::MiddleCenter;
+  engine::Text* title = CardTitle(card, "LoyaltyTitle", "", 56);
   manager->loyaltyTitle = title->gameObject();
   engine::Text* message = Label(card, "Message", {0, 80}, {800, 260}, "", 46);
   message->alignment = engine::TextAnchor::MiddleCenter;

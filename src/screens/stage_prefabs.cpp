@@ -124,7 +124,7 @@ void AddNameEntry(GameObject* actor) {
       screens::Dress(Picture(entry, "InputField", {0, 60}, {800, 110}, Color::White()),
                      "InputField")
           ->gameObject();
-  auto* field = fieldObject->AddComponent<engine::InputField>();
+  auto* field = screens::ShapeWhatIsTyped(fieldObject->AddComponent<engine::InputField>());
   field->characterLimit = 16;
   field->textComponent = Label(fieldObject, "Text", {}, {780, 100}, "", 44);
   field->placeholder = Label(fieldObject, "Placeholder", {}, {780, 100}, "Name", 44);

@@ -20,6 +20,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "tests/support/test_runtime.h"
 
@@ -74,6 +76,53 @@ TEST(TerminalView, ShowsTextsThenAnswersFirstAndKeepsRightToLeftOnTheRight) {
   EXPECT_TRUE(has("  3  Home"));
   EXPECT_TRUE(has(std::string(19, ' ') + "\uFE8D\uFE8D \uFE8F\uFE8F"));  // set on the right
   EXPECT_EQ(lines.back(), "* Chapter 2 is open");
+}
+
+TEST(TerminalView, AListShowsTheItemsInItsViewportAndAKeyForItsNextOnes) {
+  testing_support::TestRuntime rt;
+  GameObject* canvas = rt->CreateObject("Canvas");
+  canvas->transform().size = {1080, 1920};
+  // Ten 180-wide items 200 apart in a 600-wide viewport: three at a time.
+  GameObject* view = canvas->AddChild("ScrollHair");
+  view->transform().size = {600, 200};
+  view->transform().pivot = {0, 1};
+  view->transform().SetAnchoredPosition({-300, 100});
+  view->AddComponent<engine::RectMask>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->vertical = false;
+  GameObject* content = view->AddChild("Content");
+  content->transform().size = {2000, 200};
+  content->transform().pivot = {0, 1};
+  scroll->content = content;
+  for (int i = 0; i < 10; ++i) {
+    GameObject* item = content->AddChild(std::to_string(i));
+    item->transform().SetAnchoredPosition({100.0f + 200 * i, -100});
+    item->transform().size = {180, 180};
+    item->AddComponent<engine::Image>();
+    item->AddComponent<engine::Button>();
+  }
+  Labelled(canvas, "ButtonOK", {0, -600}, "OK", true);
+  scroll->UpdateContentPosition();
+
+  const auto labels = [&] {
+    std::vector<std::string> out;
+    for (const auto& b : velmora::app::ComposeTerminalView(engine::BuildDrawList(rt.rt())).keyed)
+      out.push_back(b.label);
+    return out;
+  };
+  const auto more = [&] {
+    for (const auto& b : velmora::app::ComposeTerminalView(engine::BuildDrawList(rt.rt())).keyed)
+      if (b.pages) velmora::app::Choose(b);
+  };
+  EXPECT_EQ(labels(), (std::vector<std::string>{"ScrollHair 0", "ScrollHair 1", "ScrollHair 2",
+                                                "more of ScrollHair (3 of 10 shown)", "OK"}));
+  more();
+  EXPECT_EQ(labels().front(), "ScrollHair 3");
+  more();
+  more();  // the last page: the list's end
+  EXPECT_EQ(labels()[2], "ScrollHair 9");
+  more();
+  EXPECT_EQ(labels().front(), "ScrollHair 0") << "after the last items come the first again";
 }
 
 // ---- The program on a pseudo-terminal ------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "src/app/escape_button.h"
 #include "src/app/pop_up_manager.h"
+#include "src/localization/text_shaper.h"
 #include "src/story/story_book.h"
 #include "tests/screens/screen_fixture.h"
 
@@ -180,6 +181,38 @@ TEST_F(ShellTest, TheFirstRunIsDoneOnlyWhenANameIsConfirmed) {
   rt->LoadScreenNow("MainMenu");
   rt.Frames(2);
   EXPECT_FALSE(IsOpen("Canvas/StartLanguage"));
+}
+
+TEST_F(ShellTest, ANameTypedInArabicShowsJoinedInReadingOrderAndIsKeptAsTyped) {
+  OpenMainMenu(true);
+  rt.Run(0.3);
+  ASSERT_TRUE(Tap("Canvas/StartLanguage/LanguageHolder/_ar"));
+  ASSERT_TRUE(Tap("Canvas/StartLanguage/ButtonOK"));
+  rt.Run(0.5);
+  auto* input = rt->Find("Canvas/InsertName/Card/NameInput")->GetComponent<engine::InputField>();
+  const std::string kField = "Canvas/InsertName/Card/NameInput/Text";
+  const std::string mira = "\u0645\u064A\u0631\u0627";  // as typed, first letter first
+  for (const char* letter : {"\u0645", "\u064A", "\u0631", "\u0627"})
+    ASSERT_TRUE(input->Type(letter));
+  EXPECT_EQ(input->text(), mira);
+  // Shown: alef, reh (final), yeh (medial), meem (initial), left to right.
+  EXPECT_EQ(TextAt(kField), "\uFE8D\uFEAE\uFEF4\uFEE3");
+  EXPECT_EQ(TextAt(kField), velmora::TextShaper::Fix(mira, true, false));
+
+  // Typing goes on at the end of what was typed: the caret and a deleted
+  // letter are at the word's end, on its left.
+  input->SetFocused(true);
+  EXPECT_EQ(TextAt(kField), "|" + velmora::TextShaper::Fix(mira, true, false));
+  ASSERT_TRUE(input->Backspace());
+  EXPECT_EQ(input->text(), "\u0645\u064A\u0631");
+  EXPECT_EQ(TextAt(kField), "|\uFEAE\uFEF4\uFEE3");
+  input->SetFocused(false);
+  input->SetText("Mila");
+  EXPECT_EQ(TextAt(kField), "Mila") << "a name without right-to-left letters shows as typed";
+
+  input->SetText(mira);
+  ASSERT_TRUE(Tap("Canvas/InsertName/Card/ButtonOK"));
+  EXPECT_EQ(rt.prefs().GetString("myname"), mira) << "the name is kept as typed";
 }
 
 TEST_F(ShellTest, APlayerWhoLeavesBeforeNamingTheHeroineIsAskedAgain) {

@@ -229,6 +229,21 @@ TEST_F(RenderTest, TextStaysInsideItsRectangle) {
   EXPECT_EQ(Ink(image, 422, 0, 540, 960, white), 0);
 }
 
+TEST_F(RenderTest, ABestFitLabelShrinksRatherThanCutAWord) {
+  GameObject* canvas = Canvas("Canvas", {1, 1, 1, 1});
+  GameObject* o = canvas->AddChild("Tab");
+  o->transform().size = {110, 110};
+  auto* text = o->AddComponent<engine::Text>("Clothes");
+  text->fontSize = 44;  // two lines of it would fit the height, "Clothe" and "s"
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 12;
+  text->color = Color::Black();
+  const auto ink = InkShape(Draw(1080, 1920), {255, 255, 255});
+  EXPECT_LT(ink.size(), 44u) << "one line";
+  ASSERT_FALSE(ink.empty());
+  EXPECT_LE(ink.front().size(), 110u);
+}
+
 TEST_F(RenderTest, RightToLeftTextLinesUpOnTheRightAndWrapsInReadingOrder) {
   // Visual order, as the shaper gives it: the first word read is the rightmost.
   const std::string visual = "\uFE9D\uFE9D\uFE9D \uFE8F\uFE8F\uFE8F \uFE8D\uFE8D\uFE8D Mila";
