@@ -130,9 +130,9 @@ void WireMomentTapArea(const MomentLayer& layer, TextBox* box) {
 }
 
 GameObject* BuildMomentShare(GameObject* talk) {
-  engine::Image* card = Dress(Picture(talk, "MomentShare", {0, 250}, {720, 1000}), "Panel_PopUp");
+  engine::Image* card = Dress(Picture(talk, "MomentShare", {0, 200}, {720, 1100}), "Panel_PopUp");
   GameObject* share = card->gameObject();
-  engine::Image* pic = Picture(share, "Pic", {0, 90}, {430, 765});
+  engine::Image* pic = Picture(share, "Pic", {0, 10}, {400, 700});
   pic->preserveAspect = true;
   Dress(pic, "Prop_MomentShare");
   auto* still = share->AddComponent<MomentStill>();
@@ -141,7 +141,7 @@ GameObject* BuildMomentShare(GameObject* talk) {
   Ref<ShareManager> managerRef = manager;
   Ref<engine::Image> picRef = pic;
   engine::Button* shareButton = MakeButton(
-      share, "ButtonShare", {0, -400}, {360, 120}, "",
+      share, "ButtonShare", {0, -440}, {360, 120}, "",
       [managerRef, picRef] {
         if (managerRef) managerRef->SetShareDesign(picRef.get());
       },
@@ -150,7 +150,7 @@ GameObject* BuildMomentShare(GameObject* talk) {
       false;
   Ref<GameObject> self = share;
   engine::Button* close = MakeButton(
-      share, "ButtonClose", {300, 440}, {100, 100}, "",
+      share, "ButtonClose", {300, 460}, {100, 100}, "",
       [self] {
         if (self) self->SetActive(false);
       },
