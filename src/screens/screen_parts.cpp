@@ -18,6 +18,7 @@
 #include "src/audio/sound_manager.h"
 #include "src/audio/sound_manager_prefab.h"
 #include "src/chapters/notification_logic.h"
+#include "src/localization/interface_words.h"
 #include "src/localization/language_manager.h"
 #include "src/localization/text_shaper.h"
 #include "src/playback/animation_event_controller.h"
@@ -123,7 +124,7 @@ std::string ButtonShape(Vec2 size) {
 engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, std::string text,
                     int fontSize) {
   GameObject* o = Rect(parent, std::move(name), at, size);
-  auto* label = o->AddComponent<engine::Text>(std::move(text));
+  auto* label = o->AddComponent<engine::Text>(text.empty() ? text : InterfaceWords::Of(text));
   label->fontSize = fontSize;
   label->color = engine::Color::Black();
   label->raycastTarget = false;

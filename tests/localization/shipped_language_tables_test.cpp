@@ -1,9 +1,11 @@
 // The shipped language tables against the reader: every table is
-// well-formed, has all positions, and loads without a log line.
+// well-formed, has all positions, and loads without a log line; the
+// languages other than English have the screens' own words.
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/resources.h"
+#include "src/localization/interface_words.h"
 #include "src/localization/language_manager.h"
 #include "src/state/general_global_variables.h"
 #include "tests/support/test_runtime.h"
@@ -29,6 +31,11 @@ TEST_P(ShippedLanguageTablesTest, LoadsCompletelyAndCleanly) {
     if (const std::string* field = LanguageManager::Fields()[i]) {
       EXPECT_FALSE(field->empty()) << i;
     }
+  // The screens' own words: the other languages have theirs, read without a log line.
+  if (std::string(GetParam()) != "_usa") {
+    EXPECT_NE(InterfaceWords::Of("Home"), "Home");
+  }
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTablesTest,
