@@ -1,8 +1,7 @@
 #include "src/localization/interface_words.h"
 
-#include <pugixml.hpp>
-
 #include <map>
+#include <pugixml.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -27,8 +26,8 @@ std::map<std::string, std::string, std::less<>> Read(const std::string& language
   if (!parsed) {
     static std::string said;
     if (said != path)
-      engine::LogError("InterfaceWords: " + path + " could not be parsed (" +
-                       parsed.description() + " at offset " + std::to_string(parsed.offset) +
+      engine::LogError("InterfaceWords: " + path + " could not be parsed (" + parsed.description() +
+                       " at offset " + std::to_string(parsed.offset) +
                        "); the English words are shown");
     said = path;
     return words;

@@ -113,10 +113,10 @@ GameObject* BuildChapterCard(GameObject* parent, const std::string& name, Vec2 s
   card->AddComponent<engine::Button>();
   // 0: the cover (its own frame is part of the art).
   Picture(card, "Chapter_Img", {}, size)->preserveAspect = true;
-  // 1: the titles, over the cover's lower band.
-  GameObject* titles = Rect(card, "Chapter", {0, -h * 0.32f}, {w, h * 0.12f});
-  Centred(titles, "Text", {}, {w * 0.9f, h * 0.12f}, "", static_cast<int>(h * 0.08f));
-  Centred(titles, "TextLock", {}, {w * 0.9f, h * 0.12f}, "", static_cast<int>(h * 0.08f))
+  // 1: the titles, on the cream strip between the painting and the heart.
+  GameObject* titles = Rect(card, "Chapter", {0, -h * 0.345f}, {w, h * 0.07f});
+  Centred(titles, "Text", {}, {w * 0.9f, h * 0.07f}, "", static_cast<int>(h * 0.06f));
+  Centred(titles, "TextLock", {}, {w * 0.9f, h * 0.07f}, "", static_cast<int>(h * 0.06f))
       ->gameObject()
       ->SetActive(false);
   engine::Button* video = MakeButton(titles, "ButtonWatchVideo", {0, -h * 0.1f},

@@ -22,7 +22,8 @@ class InterfaceWordsTest : public LanguageTest {
 
 TEST_F(InterfaceWordsTest, AWordIsShownInTheChosenLanguageAndElseInEnglish) {
   WriteWords("_fr", "  <word en=\"Home\">Accueil</word>\n  <word en=\"Skip\"></word>\n");
-  WriteWords("_ar", "  <word en=\"Home\">\u0627\u0644\u0631\u0626\u064A\u0633\u064A\u0629</word>\n");
+  WriteWords("_ar",
+             "  <word en=\"Home\">\u0627\u0644\u0631\u0626\u064A\u0633\u064A\u0629</word>\n");
   LanguageManager::chosenLanguage = "_fr";
   EXPECT_EQ(InterfaceWords::Of("Home"), "Accueil");
   EXPECT_EQ(InterfaceWords::Of("Next"), "Next") << "no word: English";
