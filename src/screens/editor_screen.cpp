@@ -718,7 +718,9 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
         isClothes ? "EditorChapterManager.OpenClothesSubMenu"
                   : "EditorChapterManager.OpenSubCategoryMenu");
     tab->gameObject()->GetComponent<engine::Image>()->color = kTabColor;
-    tab->gameObject()->Find("Text", true)->GetComponent<engine::Text>()->fontSize = 34;
+    auto* tabText = tab->gameObject()->Find("Text", true)->GetComponent<engine::Text>();
+    tabText->fontSize = 34;
+    tabText->resizeTextMinSize = 16;  // a long word ("Maquillage") shrinks onto the narrow tab
     tabY -= 140;
   }
   tabs->basic = right->GetChild(0)->GetComponent<engine::Image>();
