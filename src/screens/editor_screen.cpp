@@ -59,6 +59,7 @@
 #include "src/editor/item_template.h"
 #include "src/editor/purchase_dialog.h"
 #include "src/editor/unlock_panel.h"
+#include "src/localization/interface_words.h"
 #include "src/localization/language_controllers.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/scena_controler.h"
@@ -429,7 +430,8 @@ void FixedList(GameObject* content, int count, TYPE type,
     GameObject* item = BuildItem(content, std::to_string(i), look, nullptr);
     auto* picture = item->GetChild(0)->GetComponent<engine::Image>();
     picture->preserveAspect = true;
-    item->Find("Label", true)->GetComponent<engine::Text>()->text = show(i, *picture);
+    item->Find("Label", true)->GetComponent<engine::Text>()->text =
+        InterfaceWords::Of(show(i, *picture));
   }
 }
 
