@@ -131,6 +131,10 @@ engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, st
   return label;
 }
 
+Vec2 ButtonLabelSize(Vec2 size) {
+  return {size.x - std::min(size.y * 0.5f, size.x * 0.3f), size.y};
+}
+
 engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 size,
                            std::string label, std::function<void()> onClick,
                            std::string listenerName) {
@@ -143,9 +147,8 @@ engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 s
     button->onClick.AddListener(std::move(onClick), engine::ListenerState::RuntimeOnly,
                                 std::move(listenerName));
   if (!label.empty()) {
-    // Clear of the button picture's rounded ends; a long word shrinks to fit.
-    const Vec2 inside{size.x - std::min(size.y * 0.5f, size.x * 0.3f), size.y};
-    engine::Text* text = Label(o, "Text", {}, inside, std::move(label), 44);
+    // A long word shrinks to fit.
+    engine::Text* text = Label(o, "Text", {}, ButtonLabelSize(size), std::move(label), 44);
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 24;

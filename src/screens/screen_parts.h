@@ -50,6 +50,8 @@ engine::Image* Backdrop(engine::GameObject* parent);
 // The interface's button picture nearest in shape to `size`
 // ("Button_Shape<r>": r its width over its height in tenths).
 std::string ButtonShape(engine::Vec2 size);
+// Where a button's label goes: clear of the button picture's rounded ends.
+engine::Vec2 ButtonLabelSize(engine::Vec2 buttonSize);
 // A button with a background picture and a child "Text" label (none for an
 // empty label). The picture is the button picture of its shape (ButtonShape);
 // Dress it to give it another.

@@ -55,8 +55,11 @@ engine::Button* LabelledButton(GameObject* parent, std::string name, Vec2 at, Ve
                                int fontSize = 44) {
   engine::Button* button = MakeButton(parent, std::move(name), at, size, "", std::move(onClick),
                                       std::move(listenerName));
-  engine::Text* label = Label(button->gameObject(), labelName, {}, size, std::move(text), fontSize);
+  engine::Text* label =
+      Label(button->gameObject(), labelName, {}, ButtonLabelSize(size), std::move(text), fontSize);
   label->alignment = engine::TextAnchor::MiddleCenter;
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = std::min(fontSize, 24);
   return button;
 }
 
