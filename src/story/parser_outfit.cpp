@@ -166,16 +166,7 @@ void Parser::SaveOutfit(const std::filesystem::path& dataFolder, const ClothesDa
       break;
     }
     part.child("Index").text().set(cd.indexes[i]);
-// GCC 12 at -O3 takes the inlined `"#" + std::string&&` for an overlapping
-// copy (a known false alarm of -Wrestrict); the copy is sound.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
     part.child("Color").text().set(("#" + ToHtmlStringRGB(cd.colors[i])).c_str());
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
     ++i;
   }
   Write(path, doc);
