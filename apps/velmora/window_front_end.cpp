@@ -259,9 +259,10 @@ class Window {
     engine::Selectable* released = pointer_.Release(list_, ToCanvas(x, y));
     if (!released) return;
     if (auto* button = dynamic_cast<engine::Button*>(released)) {
+      if (typing_) StopTyping();  // a tap elsewhere leaves the text field (its caret goes)
       button->Press();
     } else if (auto* field = dynamic_cast<engine::InputField*>(released)) {
-      StopTyping();
+      if (typing_ && typing_.get() != field) StopTyping();
       typing_ = field;
       field->SetFocused(true);
       SDL_StartTextInput();
