@@ -397,6 +397,138 @@ def badge():
     return p
 
 
+# ---- The rating game ---------------------------------------------------------------------------
+
+def rating_stage():
+    """The rating game's stage, 1080 x 1920: a dark backdrop, spotlights and a runway."""
+    w, h = 1080, 1920
+    p = Picture(w, h)
+    p.add(rect(0, 0, w, h, p.linear([(0, "#2a1030"), (0.6, "#4a1f48"), (1, "#2a1226")], 0, 0, 0, h)))
+    for k in range(9):
+        p.add(line(60 + k * 120, 260, 60 + k * 120, 1300, "#ffffff", 3, opacity=0.04))
+    for x, tilt in ((200, 160), (540, 0), (880, -160)):
+        p.add(polygon([(x - 40, 230), (x + 40, 230), (x + 260 + tilt, 1500), (x - 260 + tilt, 1500)], "#fff2d6",
+                      opacity=0.07))
+        p.add(circle(x, 240, 34, "#3b2435"), circle(x, 250, 20, "#fff2d6"))
+    p.add(ellipse(540, 1460, 420, 80, "#fff2d6", opacity=0.12))
+    p.add(polygon([(380, 1380), (700, 1380), (980, h), (100, h)], p.linear([(0, "#7a3a6a"), (1, "#3b1838")], 0, 1380, 0, h)))
+    p.add(path("M380,1380 L100,1920", "none", stroke=GOLD, stroke_width=6), path("M700,1380 L980,1920", "none", stroke=GOLD, stroke_width=6))
+    for k in range(7):
+        t = k / 6
+        p.add(circle(380 - 280 * t, 1380 + 540 * t, 8 + 6 * t, "#ffd36a"), circle(700 + 280 * t, 1380 + 540 * t, 8 + 6 * t, "#ffd36a"))
+    for k in range(6):
+        p.add(heart(120 + k * 170, 1150 + (k % 2) * 60, 0.5, "#ffffff", opacity=0.05))
+    return p
+
+
+def curtain():
+    """One half of the stage curtain (the left one), 560 x 1700: velvet folds and a gold fringe."""
+    w, h = 560, 1700
+    p = Picture(w, h)
+    folds = 7
+    fw = w / folds
+    for k in range(folds):
+        x = k * fw
+        p.add(rect(x, 0, fw + 1, h - 40, p.linear([(0, "#7a1028"), (0.45, "#c8304a"), (1, "#6a0c22")], x, 0, x + fw, 0)))
+    p.add(rect(0, h - 60, w, 26, GOLD), rect(0, h - 40, w, 8, "#c48a2a"))
+    for k in range(28):
+        x = 10 + k * 20
+        p.add(line(x, h - 34, x, h - 6, GOLD, 5))
+    p.add(rect(w - 14, 0, 14, h - 40, "#4a0818", opacity=0.5))
+    return p
+
+
+def valance():
+    """The drape over the curtain, 1080 x 240: scallops with a gold trim."""
+    w, h = 1080, 240
+    p = Picture(w, h)
+    p.add(rect(0, 0, w, 150, p.linear([(0, "#5a0a1e"), (1, "#9a1c36")], 0, 0, 0, 150)))
+    n = 6
+    sw = w / n
+    for k in range(n):
+        x = k * sw
+        p.add(path(f"M{x},140 Q{x + sw / 2},{h + 10} {x + sw},140Z", "#9a1c36"),
+              path(f"M{x + 6},146 Q{x + sw / 2},{h} {x + sw - 6},146", "none", stroke=GOLD, stroke_width=6))
+    p.add(rect(0, 132, w, 14, GOLD))
+    return p
+
+
+def meter():
+    """The heat meter's frame, 120 x 620: a glass tube on a bulb, with ticks (the screen fills it)."""
+    w, h = 120, 620
+    p = Picture(w, h)
+    p.add(rect(26, 14, 68, 560, "#fffaf6", rx=34, stroke=ROSE_D, stroke_width=6), circle(60, 560, 54, "#fffaf6", stroke=ROSE_D, stroke_width=6))
+    p.add(circle(60, 560, 40, "#e84a60"))
+    for k in range(9):
+        y = 90 + k * 52
+        p.add(line(94, y, 110, y, ROSE_D, 4))
+    return p
+
+
+def like_icon(hot):
+    """The like (a flame) and dislike (a snowflake) buttons, 240 x 240."""
+    w = 240
+    p = Picture(w, w)
+    top, rim = ("#ff8a5c", "#c8384a") if hot else ("#9ad4e8", "#3f7fa8")
+    p.add(circle(120, 126, 112, shade(rim, 0.75)), circle(120, 118, 112, rim),
+          circle(120, 118, 96, p.radial([(0, top), (1, rim)], 120, 90, 120)))
+    if hot:
+        p.add(path("M120,42 C150,86 188,104 170,160 C160,190 140,200 120,200 C92,200 70,182 70,150 "
+                   "C70,118 94,104 96,78 C112,96 110,112 118,120 C128,96 120,70 120,42Z", "#ffd36a", stroke="#ffffff", stroke_width=6),
+              path("M120,120 C138,140 146,150 140,172 C136,186 128,190 120,190 C108,190 100,182 100,168 C100,150 114,142 120,120Z", "#ffffff"))
+    else:
+        for a in range(0, 180, 60):
+            r = math.radians(a)
+            dx, dy = 70 * math.cos(r), 70 * math.sin(r)
+            p.add(line(120 - dx, 118 - dy, 120 + dx, 118 + dy, "#ffffff", 12))
+            for sgn in (-1, 1):
+                bx, by = 120 + sgn * dx * 0.65, 118 + sgn * dy * 0.65
+                for side in (-1, 1):
+                    rr = r + side * math.radians(45)
+                    p.add(line(bx, by, bx + sgn * 26 * math.cos(rr), by + sgn * 26 * math.sin(rr), "#ffffff", 8))
+        p.add(circle(120, 118, 14, "#ffffff"))
+    return p
+
+
+def check_icon():
+    p = Picture(128, 128)
+    p.add(circle(64, 68, 58, "#c48a2a"), circle(64, 62, 58, GOLD), circle(64, 62, 48, "#f6d27a"),
+          path("M38,64 L56,82 L92,44", "none", stroke="#ffffff", stroke_width=12, stroke_linecap="round", stroke_linejoin="round"))
+    return p
+
+
+def quest_icon():
+    p = Picture(128, 128)
+    p.add(circle(64, 66, 58, shade(TEAL, 0.8)), circle(64, 62, 58, TEAL), circle(64, 62, 50, "#5fb8b0"))
+    star = []
+    for k in range(10):
+        rr = 36 if k % 2 == 0 else 15
+        a = math.radians(-90 + k * 36)
+        star.append((64 + rr * math.cos(a), 64 + rr * math.sin(a)))
+    p.add(polygon(star, GOLD, stroke="#ffffff", stroke_width=4, stroke_linejoin="round"))
+    return p
+
+
+def quest_picture(kind):
+    """The quest panel's picture of what a quest has the player do, 260 x 260."""
+    w = 260
+    p = Picture(w, w)
+    p.add(circle(130, 136, 122, "#e2c4d0"), circle(130, 130, 122, CREAM, stroke="#e2b8c8", stroke_width=5))
+    if kind == "rate":  # a flame and a snowflake over a star
+        p.add(heart(130, 140, 1.6, ROSE, stroke="#ffffff", stroke_width=6))
+        for x, y, c in ((70, 70, GOLD), (196, 80, GOLD), (200, 190, "#9ad4e8")):
+            p.add(circle(x, y, 14, c))
+    elif kind == "outfit":  # a dress on a hanger
+        p.add(path("M130,50 C150,50 150,76 130,80", "none", stroke="#8a5a3c", stroke_width=6, stroke_linecap="round"),
+              path("M130,80 L60,112 L200,112Z", "none", stroke="#8a5a3c", stroke_width=6, stroke_linejoin="round"),
+              path("M104,108 L156,108 L150,140 L190,220 L70,220 L110,140Z", ROSE, stroke=ROSE_D, stroke_width=4),
+              rect(106, 136, 48, 10, GOLD))
+    else:  # a video: a screen with a play sign
+        p.add(rect(50, 70, 160, 110, PLUM, rx=14), rect(62, 82, 136, 86, "#7a4a6a", rx=8),
+              polygon([(114, 100), (114, 150), (156, 125)], "#ffffff"), rect(110, 186, 40, 14, PLUM), rect(90, 198, 80, 10, PLUM, rx=5))
+    return p
+
+
 # ---- The narrator's clock, the newspaper, props ------------------------------------------------
 
 def clock_face():
@@ -529,6 +661,13 @@ def pictures():
            ("Prop_Ball", "prop_ball", ball()), ("Prop_Boar", "prop_boar", animal("Boar")), ("Prop_Bear", "prop_bear", animal("Bear"))]
     out += [("Blog_Header", "blog_header", blog_header()), ("Blog_Entry", "blog_entry", blog_entry()),
             ("Blog_Page", "blog_page", blog_page()), ("Badge", "badge", badge())]
+    left = curtain()
+    out += [("Rating_Stage", "rating_stage", rating_stage()), ("Rating_Curtain", "rating_curtain", left),
+            ("Rating_CurtainRight", "rating_curtain_right", mirrored(left)), ("Rating_Valance", "rating_valance", valance()),
+            ("Rating_Meter", "rating_meter", meter()), ("Icon_Like", "icon_like", like_icon(True)),
+            ("Icon_Dislike", "icon_dislike", like_icon(False)), ("Icon_Check", "icon_check", check_icon()),
+            ("Icon_Quest", "icon_quest", quest_icon()), ("Quest_Rate", "quest_rate", quest_picture("rate")),
+            ("Quest_Outfit", "quest_outfit", quest_picture("outfit")), ("Quest_Video", "quest_video", quest_picture("video"))]
     # Every button of the screens gets the cream button drawn for its shape: "Button_Shape<r>",
     # r its width over its height in tenths (the screens take the nearest).
     for r in BUTTON_SHAPES:

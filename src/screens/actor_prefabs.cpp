@@ -266,6 +266,11 @@ GameObject* ActorPrefabs::BuildMe(GameObject* parent) {
   driven.mouth = {"SpriteMeshes/Head/Mouth/SPRITE_Me_Lips",
                   "SpriteMeshes/Head/Mouth/SPRITE_Me_MouthInside"};
   driven.talk = "SpriteMeshes/Head/Mouth";
+  driven.body = "SpriteMeshes";
+  driven.blinkLayer = "Me_Blink";
+  for (const char* eye : {"SPRITE_Me_EyeWhiteL", "SPRITE_Me_EyeWhiteR", "SPRITE_Me_IrisL",
+                          "SPRITE_Me_IrisR", "SPRITE_Me_ShadeL", "SPRITE_Me_ShadeR"})
+    driven.eyes.push_back(std::string("SpriteMeshes/Head/") + eye);
   me->AddComponent<engine::Animator>(rig::MakeActorController(RigEmotions("Me"), false, driven));
   auto* control = me->AddComponent<ActorControl>();
   control->actorClothesControl = clothes;

@@ -99,9 +99,48 @@ engine::SpriteRenderer* Flat(engine::GameObject* parent, std::string name, int o
   return r;
 }
 
+std::string_view FaceOf(std::string_view emotion) {
+  // clang-format off
+  static constexpr std::pair<std::string_view, std::string_view> kPoses[] = {
+      {"PoseHappy", "Joy"}, {"PoseSad", "Sad"}, {"Pose1", "Smile"},
+      {"Pose2", "Shy"},     {"Pose3", "Laugh"}, {"Pose4", "Determined"},
+  };
+  // clang-format on
+  for (const auto& [pose, face] : kPoses)
+    if (pose == emotion) return face;
+  return emotion;
+}
+
 std::vector<std::string> EmotionLayers(std::string_view emotion) {
   return {"Face_" + std::string(emotion), "Mouth_" + std::string(emotion)};
 }
+
+namespace {
+
+// What a pose does with the whole body (`body`: the group of every piece):
+// a happy hop, a sad slump; the other poses stand as they are.
+void AddGesture(engine::AnimatorState& state, std::string_view emotion, const std::string& body) {
+  if (emotion == "PoseHappy")
+    state.AddTrack(engine::TrackProperty::PositionY, body).Key(0, 0).Key(0.2f, 60).Key(0.4f, 0);
+  else if (emotion == "PoseSad")
+    state.AddTrack(engine::TrackProperty::ScaleY, body).Key(0, 1).Key(0.4f, 0.97f);
+}
+
+void AddBlinkLayer(engine::AnimatorController& controller, std::string layerName,
+                   const std::vector<std::string>& eyes) {
+  // The eyes close for a tenth of a second every four seconds.
+  engine::AnimatorState& blink =
+      controller.AddLayer(std::move(layerName), 1).AddState("Blink", 4, true);
+  for (const std::string& eye : eyes)
+    blink.AddTrack(engine::TrackProperty::ScaleY, eye)
+        .Key(0, 1)
+        .Key(3.86f, 1)
+        .Key(3.91f, 0.1f)
+        .Key(3.96f, 1)
+        .Key(4, 1);
+}
+
+}  // namespace
 
 engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotions, bool isMan,
                                           const FacePieces& pieces) {
@@ -127,9 +166,11 @@ engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotio
       layer.AddState("Idle");
       engine::AnimatorState& shown = layer.AddState(layerName, 0.4f);
       const bool isFace = layerName.rfind("Face_", 0) == 0;
+      const std::string face(FaceOf(emotion));
       for (const std::string& piece : isFace ? pieces.face : pieces.mouth)
-        if (auto sprite = FindSheetSprite(PieceName(piece) + "_" + emotion))
+        if (auto sprite = FindSheetSprite(PieceName(piece) + "_" + face))
           shown.AddTrack(engine::TrackProperty::Sprite, piece).Key(0, std::move(sprite));
+      if (isFace && !pieces.body.empty()) AddGesture(shown, emotion, pieces.body);
       layer.AddTransition("", layerName).When(trigger).canTransitionToSelf = true;
     }
   }
@@ -142,6 +183,7 @@ engine::ControllerPtr MakeActorController(const std::vector<std::string>& emotio
         .Key(0.15f, 1.8f)
         .Key(0.3f, 1);
   if (isMan) c->AddLayer("HandInPocket", 0).AddState("HandInPocket");
+  if (!pieces.blinkLayer.empty()) AddBlinkLayer(*c, pieces.blinkLayer, pieces.eyes);
   return c;
 }
 

@@ -62,7 +62,14 @@ struct FacePieces {
   std::vector<std::string> face;   // e.g. "SpriteMeshes/Head/SPRITE_Me_EyebrowL"
   std::vector<std::string> mouth;  // e.g. "SpriteMeshes/Head/Mouth/SPRITE_Me_Lips"
   std::string talk;                // what talking opens and closes: "SpriteMeshes/Head/Mouth"
+  std::string body;                // what a pose moves: "SpriteMeshes" ("" for none)
+  std::string blinkLayer;          // "Me_Blink": a layer that blinks `eyes` ("" for none)
+  std::vector<std::string> eyes;
 };
+
+// The emotion whose face a pose wears: "PoseHappy" Joy, "PoseSad" Sad,
+// "Pose1" to "Pose4" Smile, Shy, Laugh, Determined; any other emotion its own.
+std::string_view FaceOf(std::string_view emotion);
 
 // The animator controller of a skinned character:
 // - "Base Layer": open / close on "IsOpen" ("Closed", "Open", "Close"), and
@@ -71,7 +78,11 @@ struct FacePieces {
 //   on the trigger "Trigger_" + L. A "Face_" layer shows on each face piece
 //   its sprite <piece>_<emotion> ("SPRITE_Me_EyebrowL_Smile"), a "Mouth_"
 //   layer on each mouth piece ("SPRITE_Me_Lips_Smile"), where the current
-//   sheet has one (a piece without keeps its own sprite);
+//   sheet has one (a piece without keeps its own sprite); a pose shows the
+//   face of FaceOf(pose), and "PoseHappy" (a hop) and "PoseSad" (a slump)
+//   move the body;
+// - with a blink layer (weight 1): the eyes shut for a tenth of a second
+//   every four seconds;
 // - "Talk" (weight 0): the looping mouth "Talk", which opens and closes the
 //   talking piece (its height);
 // - for men, "HandInPocket" (weight 0).

@@ -1,5 +1,5 @@
 // The blog screen ("BlogScene"): the heroine's blog as a phone would show
-// it. The list scrolls below an opaque header; a post opens in the full
+// it. The list scrolls below the header, clipped to its viewport; a post opens in the full
 // view over it; a post the story has just unlocked is presented by the
 // new-post pop-up first.
 //
@@ -24,6 +24,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "src/app/menu_manager.h"
@@ -79,29 +80,6 @@ engine::Text* Counter(GameObject* parent, const std::string& name, const std::st
   Dress(Picture(holder, "Icon", {-60, 0}, {48, 48}, kRose), icon)->raycastTarget = false;
   return Styled(Label(holder, "Count", {30, 0}, {120, 56}, "0", fontSize),
                 engine::TextAnchor::MiddleLeft, kInk, engine::FontStyle::Bold);
-}
-
-// A panel whose closing clip hides it, so a closed panel is neither drawn nor tapped.
-class HideWhenClosed : public engine::Component {
- public:
-  bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override {
-    if (method != "PanelClosed") return Component::ReceiveMessage(method, arg);
-    gameObject()->SetActive(false);
-    return true;
-  }
-};
-
-engine::Animator* ClosingPanel(GameObject* panel, engine::OpenCloseLook look) {
-  engine::OpenCloseOptions options;
-  options.openDuration = 0.25f;
-  options.closeDuration = 0.2f;
-  options.look = look;
-  options.closeEndEvent = "PanelClosed";
-  auto* animator = screens::AddPanelAnimator(panel, engine::MakeOpenCloseController(options));
-  panel->AddComponent<HideWhenClosed>();
-  MenuManager::TakeInputOnlyWhenOpen(panel);
-  panel->SetActive(false);
-  return animator;
 }
 
 // ---- The list's entry (the template) -------------------------------------------------------
@@ -170,6 +148,7 @@ BlogPreview* BuildPreview(GameObject* panel) {
   GameObject* viewport =
       Rect(preview, "View", {-kViewWidth / 2, viewTop}, {kViewWidth, viewTop + kScreen.y / 2});
   viewport->transform().pivot = {0, 1};
+  viewport->AddComponent<engine::RectMask>();
   auto* scroll = viewport->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;
   GameObject* content = Rect(viewport, "Content", {}, {kViewWidth, 0});
@@ -198,7 +177,7 @@ BlogPreview* BuildPreview(GameObject* panel) {
       Dress(Picture(preview, "TopBar", {0, kScreen.y / 2 - 85}, {kScreen.x, 170}, kRose),
             "Blog_Header")
           ->gameObject();
-  engine::Animator* animator = ClosingPanel(preview, engine::OpenCloseLook::FadeAndGrow());
+  engine::Animator* animator = screens::ClosingPanel(preview, engine::OpenCloseLook::FadeAndGrow());
   Ref<engine::Animator> ref = animator;
   engine::Button* close = MakeButton(
       bar, "ButtonClose", {-440, 0}, {160, 110}, "",
@@ -235,7 +214,7 @@ GameObject* BuildNewPostPopUp(GameObject* panel, BlogManager* manager) {
       "BlogManager.SetOpened");
   Dress(open->gameObject()->GetComponent<engine::Image>(), "Button_Next");
   Dress(Picture(open->gameObject(), "Icon", {}, {80, 80}), "Icon_Book")->raycastTarget = false;
-  ClosingPanel(popUp, engine::OpenCloseLook::FadeAndGrow());
+  screens::ClosingPanel(popUp, engine::OpenCloseLook::FadeAndGrow());
   return popUp;
 }
 
@@ -255,6 +234,7 @@ void BuildBlogScreen(engine::Runtime& runtime) {
   GameObject* list =
       Rect(panel, "BlogList", {-kListWidth / 2, listTop}, {kListWidth, listTop + kScreen.y / 2});
   list->transform().pivot = {0, 1};
+  list->AddComponent<engine::RectMask>();
   auto* scroll = list->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;
   GameObject* content = Rect(list, "Content", {}, {kListWidth, 0});
@@ -263,7 +243,7 @@ void BuildBlogScreen(engine::Runtime& runtime) {
   manager->blogList = content;
   manager->blogTemplate = BuildEntry;
 
-  // The header, drawn over the list as it scrolls away.
+  // The header.
   GameObject* header = Dress(Picture(panel, "Header", {0, kScreen.y / 2 - kHeaderHeight / 2},
                                      {kScreen.x, kHeaderHeight}, kRose),
                              "Blog_Header")

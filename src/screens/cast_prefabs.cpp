@@ -35,9 +35,12 @@ struct CastMember {
   std::vector<Variant> variants;
 };
 
+// The heroine's rig also takes the rating game's poses (their faces are
+// other emotions' art, rig::FaceOf).
 const std::vector<std::string> kHeroineEmotions = {
-    "Neutral", "Smile",      "Laugh",    "Joy", "Silly", "Shocked", "Sad",   "Cry",
-    "Angry",   "Determined", "Surprise", "Shy", "Fear",  "Relief",  "Upset", "Confused"};
+    "Neutral",   "Smile",      "Laugh",    "Joy",   "Silly", "Shocked", "Sad",   "Cry",
+    "Angry",     "Determined", "Surprise", "Shy",   "Fear",  "Relief",  "Upset", "Confused",
+    "PoseHappy", "PoseSad",    "Pose1",    "Pose2", "Pose3", "Pose4"};
 
 const std::vector<CastMember>& Cast() {
   // clang-format off

@@ -95,7 +95,6 @@ constexpr float kListHeight = 230;
 constexpr float kItemSize = 190;
 constexpr float kSwatchSize = 130;
 constexpr float kFadeSpeed = 5;  // alpha per second: a list fades in within 0.2 s
-constexpr const char* kCoinBurst = "CoinBurst";
 
 const Color kPanelColor{0.97f, 0.94f, 0.95f, 0.92f};
 const Color kTabColor{0.93f, 0.82f, 0.86f, 1};
@@ -170,27 +169,6 @@ class RowFitter : public engine::Component {
     if (scroll) scroll->UpdateContentPosition();
   }
 };
-
-// The coin burst: plays once and goes when its last coin has fallen.
-class CoinBurst : public engine::Component {
- protected:
-  void Update() override {
-    auto* particles = gameObject()->GetComponent<engine::ParticleSystem>();
-    if (!particles || particles->isStopped()) GameObject::Destroy(gameObject());
-  }
-};
-
-GameObject* BuildCoinBurst(GameObject* parent) {
-  engine::ActivationBatch batch(parent->runtime());
-  GameObject* burst = Rect(parent, kCoinBurst, {}, {160, 160});
-  auto* particles = burst->AddComponent<engine::ParticleSystem>();
-  particles->loop = false;
-  particles->duration = 0.4;
-  particles->startLifetime = 0.6;
-  particles->emission.rateOverTime = 40;
-  burst->AddComponent<CoinBurst>();
-  return burst;
-}
 
 // Shows the pay button while a locked item is on trial and the look is not yet stored.
 class PayOffer : public engine::Component {
@@ -440,7 +418,6 @@ void FixedList(GameObject* content, int count, TYPE type,
 void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   screens::EnsureServices(runtime);
   screens::ApplicationObject(runtime);
-  if (!Prefabs::Has(kCoinBurst)) Prefabs::Register(kCoinBurst, BuildCoinBurst);
   if (!GlobalVariables::storyBook) {
     // Opened on its own (a test, a tool): the book the main menu would have built.
     GlobalVariables::storyBook = std::make_unique<StoryBook>();
@@ -502,7 +479,7 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   auto* shop = canvas->AddComponent<ShopManager>();
   shop->coinsText = coinsLabel;
   shop->shopBtn = coins;
-  shop->coinParticle = kCoinBurst;
+  shop->coinParticle = screens::CoinBurstPrefab();
   Ref<ShopManager> shopRef = shop;
   Ref<GameObject> shopPanelRef = shopPanel;
   coins->onClick.AddListener(
@@ -962,7 +939,7 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   editor->hairVivid = actor->hairVivid;
   editor->hairHard = actor->hairHard;
   editor->unlockPanel = unlock;
-  editor->coinParticle = kCoinBurst;
+  editor->coinParticle = screens::CoinBurstPrefab();
   editor->okButton = ok;
   editor->pseudoOk = pseudoOk;
   editor->btnReset = reset;

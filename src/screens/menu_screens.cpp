@@ -1,8 +1,7 @@
 // The screens around the story: the loading screen with its bars, the main
 // menu with its chapter list and the application shell (options, first-run
-// chooser and name entry, shop, pop-up, back key), the end-of-chapter menu,
-// and the rating and blog screens with their way back home. The editor has
-// its own file.
+// chooser and name entry, shop, pop-up, back key) and the end-of-chapter
+// menu. The editor, the blog and the rating game have their own files.
 
 #include <algorithm>
 
@@ -23,6 +22,7 @@
 #include "src/localization/language_manager.h"
 #include "src/playback/scena_controler.h"
 #include "src/screens/chapter_list.h"
+#include "src/screens/quest_panel.h"
 #include "src/screens/screen_parts.h"
 #include "src/screens/screens.h"
 #include "src/screens/shell.h"
@@ -56,24 +56,6 @@ class ReadProblemNotice : public engine::Component {
     gameObject()->SetActive(!notice.empty());
   }
 };
-
-// A screen that only says what it is and leads back home.
-void PlaceholderScreen(engine::Runtime& runtime, const std::string& title, bool openCoverItself) {
-  screens::EnsureServices(runtime);
-  screens::ApplicationObject(runtime);
-  GameObject* canvas = screens::NavigationCanvas(runtime);
-  GameObject* panel = canvas->Find("Panel", true);
-  screens::Backdrop(panel);
-  Label(panel, "Title", {0, 500}, {1000, 200}, title, 64)->alignment =
-      engine::TextAnchor::MiddleCenter;
-  engine::Button* home = screens::AddHomeButton(canvas);
-  home->transform().SetAnchoredPosition({0, -300});
-  home->transform().size = {500, 160};
-  screens::AddTransitionCover(canvas);
-  if (openCoverItself) canvas->AddComponent<screens::OpenCoverOnStart>();
-  screens::AddEscapeButton(canvas);
-  screens::AddScreenFonts(canvas);
-}
 
 }  // namespace
 
@@ -148,7 +130,9 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   notice->color = {0.55f, 0.05f, 0.05f, 1};
   card->AddComponent<ReadProblemNotice>()->label = notice;
   Rect(menu, "NativeAdsHolder", {0, -700}, {1000, 300});
-  screens::FollowLanguage(screens::AddMainMenuShell(runtime, canvas, menu), canvas);
+  screens::ScreenTexts* texts = screens::AddMainMenuShell(runtime, canvas, menu);
+  screens::FollowLanguage(texts, canvas);
+  screens::AddQuestPanel(canvas, menu, texts);
   screens::AddTesterMenu(menu);
   screens::AddPopUp(canvas);
 }
@@ -195,10 +179,6 @@ void BuildEndMenuScreen(engine::Runtime& runtime) {
   texts->Show(title, &LanguageManager::toBeContinue);
   screens::FollowLanguage(texts, canvas);
   screens::AddPopUp(canvas);
-}
-
-void BuildRatingScreen(engine::Runtime& runtime) {
-  PlaceholderScreen(runtime, "Rate the outfit", false);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
+#include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,7 @@
 #include "src/localization/text_shaper.h"
 #include "src/playback/animation_event_controller.h"
 #include "src/playback/scena_controler.h"
+#include "src/playback/scene_container.h"
 #include "src/screens/shell.h"
 #include "src/services/corvenna_cms.h"
 #include "src/state/global_variables.h"
@@ -193,6 +195,65 @@ engine::ControllerPtr OneShotController(float seconds, std::string endEvent) {
   return c;
 }
 
+namespace {
+
+// Hides its panel when the panel's closing clip ends.
+class HideWhenClosed : public engine::Component {
+ public:
+  bool ReceiveMessage(std::string_view method, const engine::MessageArg& arg) override {
+    if (method != "PanelClosed") return Component::ReceiveMessage(method, arg);
+    gameObject()->SetActive(false);
+    return true;
+  }
+};
+
+// A burst of particles: plays once and goes when its last particle is gone.
+class BurstOnce : public engine::Component {
+ protected:
+  void Update() override {
+    auto* particles = gameObject()->GetComponent<engine::ParticleSystem>();
+    if (!particles || particles->isStopped()) GameObject::Destroy(gameObject());
+  }
+};
+
+constexpr const char* kCoinBurst = "CoinBurst";
+
+}  // namespace
+
+GameObject* ParticleBurst(GameObject* parent, std::string name, Vec2 size, double seconds,
+                          float rate) {
+  engine::ActivationBatch batch(parent->runtime());
+  GameObject* burst = Rect(parent, std::move(name), {}, size);
+  auto* particles = burst->AddComponent<engine::ParticleSystem>();
+  particles->loop = false;
+  particles->duration = seconds;
+  particles->startLifetime = seconds * 1.5;
+  particles->emission.rateOverTime = rate;
+  burst->AddComponent<BurstOnce>();
+  return burst;
+}
+
+engine::Animator* ClosingPanel(GameObject* panel, engine::OpenCloseLook look) {
+  engine::OpenCloseOptions options;
+  options.openDuration = 0.25f;
+  options.closeDuration = 0.2f;
+  options.look = look;
+  options.closeEndEvent = "PanelClosed";
+  auto* animator = AddPanelAnimator(panel, engine::MakeOpenCloseController(options));
+  panel->AddComponent<HideWhenClosed>();
+  MenuManager::TakeInputOnlyWhenOpen(panel);
+  panel->SetActive(false);
+  return animator;
+}
+
+const char* CoinBurstPrefab() {
+  if (!Prefabs::Has(kCoinBurst))
+    Prefabs::Register(kCoinBurst, [](GameObject* parent) {
+      return ParticleBurst(parent, kCoinBurst, {160, 160}, 0.4, 40);
+    });
+  return kCoinBurst;
+}
+
 // ---- Navigation
 // -----------------------------------------------------------------------------------
 
@@ -259,12 +320,6 @@ void EnsureServices(engine::Runtime& runtime) {
 
 // ---- Small screen behaviours
 // -----------------------------------------------------------------------
-
-void OpenCoverOnStart::Start() {
-  if (GameObject* cover = runtime().Find("Canvas/Panel/TransitionCover", true))
-    if (auto* animator = cover->GetComponent<engine::Animator>())
-      animator->SetBool(engine::kIsOpen, true);
-}
 
 bool StageProp::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   if (method == "Hide") {

@@ -92,6 +92,21 @@ engine::ControllerPtr TriggerController(std::string name, std::string trigger, s
 // A clip that plays once when the object is shown and then calls `endEvent`.
 engine::ControllerPtr OneShotController(float seconds, std::string endEvent);
 
+// A panel that is hidden while closed: its closing clip ends by hiding it
+// (the event "PanelClosed"), and it takes taps only while open. Open it
+// with MenuManager::PlayOpenSingleAnimatonReal, which shows it first.
+// Starts hidden.
+engine::Animator* ClosingPanel(engine::GameObject* panel, engine::OpenCloseLook look);
+
+// ---- Shared prefabs ---------------------------------------------------------------------
+// A burst of particles under `parent` that plays once for `seconds` at
+// `rate` particles a second and then goes by itself.
+engine::GameObject* ParticleBurst(engine::GameObject* parent, std::string name, engine::Vec2 size,
+                                  double seconds, float rate);
+// The coin burst (a short fall of coins that goes by itself), registered
+// with Prefabs on first use; answers its prefab name.
+const char* CoinBurstPrefab();
+
 // ---- Navigation -------------------------------------------------------------------------
 // The root "Canvas" with MenuManager and ScenaControler, its full-screen
 // child "Panel", and (unless `withCover` is false) "Panel/TransitionCover".
@@ -110,13 +125,6 @@ engine::GameObject* ApplicationObject(engine::Runtime& runtime);
 void EnsureServices(engine::Runtime& runtime);
 
 // ---- Small screen behaviours ------------------------------------------------------------
-// Opens the screen's transition cover when it starts (screens whose own
-// controller would do it are not built yet).
-class OpenCoverOnStart : public engine::Component {
- protected:
-  void Start() override;
-};
-
 // A stage prop that hides itself when its clip ends ("Hide").
 class StageProp : public engine::Component {
  public:

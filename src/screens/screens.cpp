@@ -1,6 +1,7 @@
 #include "src/screens/screens.h"
 
 #include "engine/core/runtime.h"
+#include "src/blog/quests.h"
 #include "src/chapters/scroll_manager.h"
 #include "src/screens/stage_prefabs.h"
 
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterScreens(engine::Runtime& runtime) {
   StagePrefabs::RegisterAll();
   ScrollManager::RegisterWithNavigation();
+  Quests::Register();
   runtime.RegisterScreen("Loading", 0, BuildLoadingScreen);
   runtime.RegisterScreen("MainMenu", 1, BuildMainMenuScreen);
   runtime.RegisterScreen("EndMenu", 2, BuildEndMenuScreen);

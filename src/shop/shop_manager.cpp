@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -9,8 +10,10 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/chapters/cooldown_checker.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/scene_container.h"
+#include "src/state/global_variables.h"
 
 namespace velmora {
 namespace {
@@ -137,6 +140,32 @@ engine::GameObject* ShopManager::InstantiateCoinsAtObject(engine::GameObject* rt
   return burst;
 }
 
+void ShopManager::QuestClaim(engine::GameObject* rt) {
+  std::optional<Quest>& quest = GlobalVariables::currentQuest;
+  if (!quest || quest->claimed) return;
+  if (quest->currentProgress < quest->goal) {
+    engine::LogWarning("ShopManager: the quest is at " + std::to_string(quest->currentProgress) +
+                       " of " + std::to_string(quest->goal) + "; nothing to claim yet");
+    return;
+  }
+  // The mark and the coins go to the store in one save: a second claim pays nothing.
+  const bool paid = AddCoinsOnce("QuestClaimedToday", 1, quest->reward);
+  quest->claimed = true;
+  if (!paid) return;
+  InstantiateCoinsAtObject(rt);
+  if (auto* button = rt ? rt->GetComponent<engine::Button>() : nullptr)
+    button->interactable = false;
+  if (claimedSprite) claimedSprite->SetActive(true);
+  RefreshCoins();
+}
+
+void ShopManager::HideQuestCompleteIndicator(CooldownChecker* cc) {
+  const std::optional<Quest>& quest = GlobalVariables::currentQuest;
+  if (!cc || !quest || !quest->claimed) return;
+  if (cc->questClaimedIndicator) cc->questClaimedIndicator->SetActive(true);
+  if (cc->questCompleteIndicator) cc->questCompleteIndicator->SetActive(false);
+}
+
 void ShopManager::OpenPopUpForChapter(engine::GameObject* go) {
   if (!PopUpHolder || !PopUpHolder->SendMessage("OpenForChapter", go))
     engine::LogWarning("ShopManager: no fast-pass pop-up on this screen");
@@ -153,6 +182,8 @@ bool ShopManager::ReceiveMessage(std::string_view method, const engine::MessageA
        [](ShopManager& self, const MessageArg& a) {
          self.InstantiateCoinsAtObject(engine::ArgObject(a));
        }},
+      {"QuestClaim",
+       [](ShopManager& self, const MessageArg& a) { self.QuestClaim(engine::ArgObject(a)); }},
       {"OpenPopUpForChapter",
        [](ShopManager& self, const MessageArg& a) {
          self.OpenPopUpForChapter(engine::ArgObject(a));

@@ -21,7 +21,7 @@
 //
 // Messages by method name: "RefreshCoins", "DisplayShop",
 // "ActivateShop" (object), "InstantiateCoinsAtObject" (object),
-// "OpenPopUpForChapter" (object).
+// "OpenPopUpForChapter" (object), "QuestClaim" (object).
 
 #include <cstdint>
 #include <string>
@@ -37,6 +37,8 @@ class Text;
 }  // namespace engine
 
 namespace velmora {
+
+class CooldownChecker;
 
 class ShopManager : public engine::Component {
  public:
@@ -69,6 +71,15 @@ class ShopManager : public engine::Component {
   void ActivateShop(engine::GameObject* shop);
   // A copy of the coinParticle prefab at `rt`'s world position.
   engine::GameObject* InstantiateCoinsAtObject(engine::GameObject* rt);
+  // The daily quest's claim button `rt`: pays the active quest's reward once
+  // (its mark "QuestClaimedToday" = 1 is saved with the coins), with a coin
+  // burst at `rt`, `rt` no longer tappable and claimedSprite shown. A quest
+  // already claimed, or not yet done, pays nothing.
+  void QuestClaim(engine::GameObject* rt);
+  // Once the active quest is claimed: `cc`'s claimed indicator instead of its
+  // complete one (the quest panel calls it after a claim on the main menu).
+  static void HideQuestCompleteIndicator(CooldownChecker* cc);
+
   // The fast pass of a waiting chapter: shows PopUpHolder for the chapter
   // whose countdown object is `go` (the pop-up's "OpenForChapter").
   void OpenPopUpForChapter(engine::GameObject* go);
@@ -85,9 +96,11 @@ class ShopManager : public engine::Component {
   engine::Ref<engine::Text> coinsShopText;      // the shop panel's balance
   engine::Ref<engine::Text> coinsChaptersText;  // the chapter list's balance
   engine::Ref<engine::Button> shopBtn;
-  std::string coinParticle;                     // prefab name of the coin burst
-  engine::Ref<engine::GameObject> coinPage;     // the shop panel's coin page
-  engine::Ref<engine::GameObject> PopUpHolder;  // the fast-pass pop-up
+  std::string coinParticle;                         // prefab name of the coin burst
+  engine::Ref<engine::GameObject> coinPage;         // the shop panel's coin page
+  engine::Ref<engine::GameObject> PopUpHolder;      // the fast-pass pop-up
+  engine::Ref<engine::GameObject> claimedSprite;    // the quest panel's "claimed" mark
+  engine::Ref<engine::GameObject> questController;  // the quest panel (may be absent)
 
   // The balance last shown.
   std::int32_t coins = 0;
