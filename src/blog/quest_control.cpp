@@ -75,7 +75,8 @@ void QuestInterface::UpdateView() {
 void QuestControl::Awake() { Live().emplace_back(this); }
 
 void QuestControl::OnDestroy() {
-  std::erase_if(Live(), [this](const engine::Ref<QuestControl>& c) { return !c || c.get() == this; });
+  std::erase_if(Live(),
+                [this](const engine::Ref<QuestControl>& c) { return !c || c.get() == this; });
 }
 
 void QuestControl::OnEnable() { ShowQuest(); }

@@ -157,7 +157,8 @@ std::optional<engine::Instant> Quests::NextDay() {
 }
 
 std::string Quests::TimeSpanText(std::chrono::milliseconds left) {
-  const long total = std::max<long>(0, std::chrono::duration_cast<std::chrono::seconds>(left).count());
+  const long total =
+      std::max<long>(0, std::chrono::duration_cast<std::chrono::seconds>(left).count());
   auto two = [](long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   return two(total / 3600) + ":" + two(total / 60 % 60) + ":" + two(total % 60);
 }

@@ -160,7 +160,8 @@ void RatingManager::Rate(bool like) {
   }
   StartRoutine("Rated", Rated(like));
   Show(like ? dislikeBtn.get() : likeBtn.get(), false);
-  if (engine::Button* pressed = like ? likeBtn.get() : dislikeBtn.get()) pressed->interactable = false;
+  if (engine::Button* pressed = like ? likeBtn.get() : dislikeBtn.get())
+    pressed->interactable = false;
   if (meterAnim) meterAnim->SetTrigger(like ? "Hot" : "Cold");
 }
 
@@ -183,9 +184,9 @@ void RatingManager::RefreshBar() {
   if (progressText)
     progressText->text = std::to_string(quest->currentProgress) + "/" + std::to_string(quest->goal);
   if (progressForeground)
-    progressForeground->SetFillAmount(
-        quest->goal > 0 ? static_cast<float>(quest->currentProgress) / static_cast<float>(quest->goal)
-                        : 0.0f);
+    progressForeground->SetFillAmount(quest->goal > 0 ? static_cast<float>(quest->currentProgress) /
+                                                            static_cast<float>(quest->goal)
+                                                      : 0.0f);
   const bool reached = quest->goal > 0 && quest->currentProgress >= quest->goal;
   Show(claimBtn.get(), reached && !quest->claimed);
   if (claimedSprite) claimedSprite->SetActive(reached && quest->claimed);
@@ -217,7 +218,9 @@ bool RatingManager::ReceiveMessage(std::string_view method, const engine::Messag
       {"IntantiateLitOnRect",
        [](Self& s, const engine::MessageArg& a) { s.IntantiateLitOnRect(engine::ArgObject(a)); }},
       {"InstantiateFrostOnRect",
-       [](Self& s, const engine::MessageArg& a) { s.InstantiateFrostOnRect(engine::ArgObject(a)); }},
+       [](Self& s, const engine::MessageArg& a) {
+         s.InstantiateFrostOnRect(engine::ArgObject(a));
+       }},
   };
   return engine::Dispatch(*this, kMethods, method, arg) || Component::ReceiveMessage(method, arg);
 }

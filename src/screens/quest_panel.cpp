@@ -50,7 +50,7 @@ engine::Image* Icon(GameObject* parent, const std::string& name, Vec2 at, float 
 
 // The panel's picture of each quest: what the quest has the player do.
 std::vector<engine::SpritePtr> QuestPictures() {
-  const char* byQuest[] = {"Quest_Rate", "Quest_Rate", "Quest_Outfit",
+  const char* byQuest[] = {"Quest_Rate",   "Quest_Rate",  "Quest_Outfit",
                            "Quest_Outfit", "Quest_Video", "Quest_Rate"};
   std::vector<engine::SpritePtr> pictures;
   for (const char* name : byQuest) pictures.push_back(InterfaceSprite(name));
@@ -69,8 +69,9 @@ void AddQuestPanel(GameObject* canvas, GameObject* menu, ScreenTexts* texts) {
   control->questPictures = QuestPictures();
   engine::Animator* animator = ClosingPanel(panel, engine::OpenCloseLook::FadeAndGrow());
 
-  engine::Text* header = Text(card, "Header", {0, 585}, {760, 100}, LanguageManager::dailyTaskHeader,
-                              48, Color::White(), engine::FontStyle::Bold);
+  engine::Text* header =
+      Text(card, "Header", {0, 585}, {760, 100}, LanguageManager::dailyTaskHeader, 48,
+           Color::White(), engine::FontStyle::Bold);
   Ref<engine::Animator> animatorRef = animator;
   MakeButton(
       card, "ButtonClose", {390, 585}, {110, 110}, "X",
@@ -84,8 +85,8 @@ void AddQuestPanel(GameObject* canvas, GameObject* menu, ScreenTexts* texts) {
   view->title = Text(card, "Title", {0, 140}, {820, 80}, "", 46, kInk, engine::FontStyle::Bold);
   view->description = Text(card, "Description", {0, 50}, {820, 100}, "", 36, kMuted);
 
-  GameObject* bar = Picture(card, "Progress", {0, -70}, {700, 60}, {0.93f, 0.86f, 0.89f, 1})
-                        ->gameObject();
+  GameObject* bar =
+      Picture(card, "Progress", {0, -70}, {700, 60}, {0.93f, 0.86f, 0.89f, 1})->gameObject();
   view->progressBar = Picture(bar, "Fill", {}, {700, 60}, kTeal);
   view->progressBar->type = engine::ImageType::Filled;
   view->progressBar->raycastTarget = false;
@@ -116,8 +117,8 @@ void AddQuestPanel(GameObject* canvas, GameObject* menu, ScreenTexts* texts) {
   view->claimedMark = claimed;
 
   Text(card, "Reset", {0, -440}, {820, 60}, LanguageManager::dailyTaskReset, 34, kMuted);
-  view->timer = Text(card, "Timer", {0, -500}, {820, 70}, "--:--:--", 48, kRose,
-                     engine::FontStyle::Bold);
+  view->timer =
+      Text(card, "Timer", {0, -500}, {820, 70}, "--:--:--", 48, kRose, engine::FontStyle::Bold);
   Text(card, "Tip", {0, -585}, {820, 60}, LanguageManager::dailyTaskTip, 28, kMuted);
 
   // The shop pays the claim and shows the claimed mark.
@@ -150,7 +151,8 @@ void AddQuestPanel(GameObject* canvas, GameObject* menu, ScreenTexts* texts) {
     checker->questClaimedIndicator = done;
   }
 
-  // ---- Languages ----------------------------------------------------------------------------------
+  // ---- Languages
+  // ----------------------------------------------------------------------------------
   if (!texts) return;
   texts->Show(header, &LanguageManager::dailyTaskHeader);
   texts->Show(button->Find("Label")->GetComponent<engine::Text>(),

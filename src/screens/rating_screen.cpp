@@ -76,7 +76,8 @@ engine::ControllerPtr CurtainController() {
   halves(layer.AddState("Closed"), {{0, kCurtainShut}});
   halves(layer.AddState("Opening", 1.0f), {{0, kCurtainShut}, {1.0f, kCurtainOpen}});
   halves(layer.AddState("Open"), {{0, kCurtainOpen}});
-  halves(layer.AddState("Closing", 2.5f), {{0, kCurtainOpen}, {1.5f, kCurtainOpen}, {2.5f, kCurtainShut}});
+  halves(layer.AddState("Closing", 2.5f),
+         {{0, kCurtainOpen}, {1.5f, kCurtainOpen}, {2.5f, kCurtainShut}});
   layer.AddTransition("", "Opening").When("ShouldOpen");
   layer.AddTransition("", "Closing").When("ShouldClose");
   layer.AddTransition("Opening", "Open").ExitTime(1);
@@ -92,10 +93,14 @@ engine::ControllerPtr MeterController() {
   c->AddTrigger("Cold");
   auto& layer = c->AddLayer("Base Layer");
   layer.AddState("Idle").AddTrack(TrackProperty::ScaleY, "Level").Key(0, 0.5f);
-  for (const auto& [name, top, effect] :
-       {std::tuple{"Hot", 1.0f, "IntantiateLitOnRect"}, std::tuple{"Cold", 0.08f, "InstantiateFrostOnRect"}}) {
+  for (const auto& [name, top, effect] : {std::tuple{"Hot", 1.0f, "IntantiateLitOnRect"},
+                                          std::tuple{"Cold", 0.08f, "InstantiateFrostOnRect"}}) {
     engine::AnimatorState& state = layer.AddState(name, 2.5f);
-    state.AddTrack(TrackProperty::ScaleY, "Level").Key(0, 0.5f).Key(0.5f, top).Key(1.8f, top).Key(2.5f, 0.5f);
+    state.AddTrack(TrackProperty::ScaleY, "Level")
+        .Key(0, 0.5f)
+        .Key(0.5f, top)
+        .Key(1.8f, top)
+        .Key(2.5f, 0.5f);
     state.AddEvent(0.5f, effect);
     layer.AddTransition("", name).When(name);
     layer.AddTransition(name, "Idle").ExitTime(1);
@@ -186,8 +191,7 @@ void BuildRatingScreen(engine::Runtime& runtime) {
         "Rating_CurtainRight")
       ->raycastTarget = false;
   manager->zavesaAnim = curtain->AddComponent<engine::Animator>(CurtainController());
-  Dress(Picture(panel, "Valance", {0, 780}, {1080, 240}, {0.5f, 0.08f, 0.16f, 1}),
-        "Rating_Valance")
+  Dress(Picture(panel, "Valance", {0, 780}, {1080, 240}, {0.5f, 0.08f, 0.16f, 1}), "Rating_Valance")
       ->raycastTarget = false;
 
   // Header: home and the coins.
@@ -196,8 +200,8 @@ void BuildRatingScreen(engine::Runtime& runtime) {
   home->transform().SetAnchoredPosition({-440, 870});
   home->gameObject()->Find("Text")->SetActive(false);
   Dress(Picture(home->gameObject(), "Icon", {}, {80, 80}), "Icon_Home")->raycastTarget = false;
-  GameObject* coins = Dress(Picture(header, "Coins", {380, 0}, {260, 100}), "Button_Shape26")
-                          ->gameObject();
+  GameObject* coins =
+      Dress(Picture(header, "Coins", {380, 0}, {260, 100}), "Button_Shape26")->gameObject();
   Dress(Picture(coins, "Icon", {-75, 0}, {70, 70}), "Icon_Coins")->raycastTarget = false;
   manager->coins =
       Centred(Label(coins, "Text", {35, 0}, {150, 90}, "0", 44), kInk, engine::FontStyle::Bold);
@@ -234,10 +238,10 @@ void BuildRatingScreen(engine::Runtime& runtime) {
   shop->claimedSprite = manager->claimedSprite;
 
   // The meter and the two buttons.
-  GameObject* meter = Dress(Picture(panel, "Meter", {440, -80}, {120, 620}), "Rating_Meter")
-                          ->gameObject();
-  GameObject* level = Picture(meter, "Level", {0, -250}, {56, 480}, {0.93f, 0.35f, 0.3f, 1})
-                          ->gameObject();
+  GameObject* meter =
+      Dress(Picture(panel, "Meter", {440, -80}, {120, 620}), "Rating_Meter")->gameObject();
+  GameObject* level =
+      Picture(meter, "Level", {0, -250}, {56, 480}, {0.93f, 0.35f, 0.3f, 1})->gameObject();
   level->transform().pivot = {0.5f, 0};
   level->transform().localScale = {1, 0.5f, 1};
   manager->meterAnim = meter->AddComponent<engine::Animator>(MeterController());

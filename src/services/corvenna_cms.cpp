@@ -129,7 +129,7 @@ void CorvennaCMS::StartCMSAction(const std::string& actionName) {
 
 void CorvennaCMS::PlayVideoRewardFor(RewardUnlockTarget* esi) {
   itemToUnlock = esi;
-  rewardForItem_ = esi != nullptr;
+  rewardFor_ = esi ? RewardFor::Item : RewardFor::Quest;
   StartCMSAction("Reward");
 }
 
@@ -219,9 +219,10 @@ void CorvennaCMS::RewardFinished(const engine::MessageArg& amount) {
                        engine::ArgToString(amount) + "\"");
     return;
   }
-  if (rewardForItem_) {
+  const RewardFor rewardFor = rewardFor_;
+  rewardFor_ = RewardFor::Nothing;
+  if (rewardFor == RewardFor::Item) {
     // The reward belongs to the item even when it is gone: never to the quest.
-    rewardForItem_ = false;
     RewardUnlockTarget* item = itemToUnlock.get();
     itemToUnlock = nullptr;
     if (!item) {
@@ -232,14 +233,19 @@ void CorvennaCMS::RewardFinished(const engine::MessageArg& amount) {
     item->DeactivateUnlockPanel();
     return;
   }
+  if (rewardFor != RewardFor::Quest) {
+    // Another video (a chapter's reward): the quest counts only its own videos.
+    engine::Log("CorvennaCMS: the rewarded video was not for the quest; no quest step");
+    return;
+  }
   if (addQuestScore) addQuestScore();
   if (refreshQuestPreview) refreshQuestPreview();
 }
 
 void CorvennaCMS::RewardFailed() {
-  const bool forItem = rewardForItem_;
+  const bool forItem = rewardFor_ == RewardFor::Item;
   RewardUnlockTarget* item = itemToUnlock.get();
-  rewardForItem_ = false;
+  rewardFor_ = RewardFor::Nothing;
   itemToUnlock = nullptr;
   engine::Log("CorvennaCMS: the rewarded video ended without a reward; nothing is granted");
   if (forItem && item) item->RewardNotGranted();

@@ -62,7 +62,8 @@ class CorvennaCMS : public engine::Component {
   void ShowAd(const std::string& akcija);
   void StartCMSAction(const std::string& actionName);
   // Remembers what the video unlocks (null: the reward goes to the quest),
-  // then starts "Reward".
+  // then starts "Reward". A video started otherwise (ShowAd("Reward"): a
+  // chapter's reward) grants neither an item nor a quest step.
   void PlayVideoRewardFor(RewardUnlockTarget* esi);
   // Asks whether an action can be shown; the answer (isActionLoadedResult)
   // shows or hides buttonToDisable, which the caller sets first.
@@ -132,7 +133,9 @@ class CorvennaCMS : public engine::Component {
   void ChangeTopic(const std::string& topic);
 
   std::string subscribedTopic_;
-  bool rewardForItem_ = false;  // the pending video was for itemToUnlock
+  // What the pending rewarded video was started for.
+  enum class RewardFor { Nothing, Item, Quest };
+  RewardFor rewardFor_ = RewardFor::Nothing;
 };
 
 }  // namespace velmora

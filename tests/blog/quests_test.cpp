@@ -1,12 +1,13 @@
 // The daily quest: its draw, its rebuild, the daily cycle on the UTC day of
 // the trusted time, its progress sources and its claim.
 
+#include "src/blog/quests.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
-#include "src/blog/quests.h"
 #include "src/chapters/cooldown_checker.h"
 #include "src/localization/language_manager.h"
 #include "src/services/corvenna_cms.h"
@@ -150,8 +151,8 @@ TEST_F(QuestsTest, EachSourceAdvancesItsOwnQuestTypeUpToTheGoal) {
     int quest;
     QuestType type;
   };
-  const Case cases[] = {{5, QuestType::BasicRate}, {3, QuestType::OutfitChange},
-                        {4, QuestType::WatchAds}};
+  const Case cases[] = {
+      {5, QuestType::BasicRate}, {3, QuestType::OutfitChange}, {4, QuestType::WatchAds}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quest);
     Active(c.quest);
@@ -174,6 +175,11 @@ TEST_F(QuestsTest, ARewardedVideoCountsOnlyForAWatchAdsQuest) {
   EXPECT_EQ(quest()->currentProgress, 0);
   Active(4);  // watch a video
   cms->PlayVideoRewardFor(nullptr);
+  cms->RewardFinished(std::string("1"));
+  EXPECT_EQ(quest()->currentProgress, 1);
+  // A chapter's reward video, and a second answer for the quest's own.
+  cms->ShowAd("Reward");
+  cms->RewardFinished(std::string("1"));
   cms->RewardFinished(std::string("1"));
   EXPECT_EQ(quest()->currentProgress, 1);
 }
@@ -209,7 +215,8 @@ TEST_F(QuestsTest, TheTimeChecksIndicatorsShowWhetherTheQuestWaitsForItsClaim) {
     int progress, claimed;
     bool complete, done;
   };
-  for (const Case& c : {Case{1, 0, false, false}, Case{3, 0, true, false}, Case{3, 1, false, true}}) {
+  for (const Case& c :
+       {Case{1, 0, false, false}, Case{3, 0, true, false}, Case{3, 1, false, true}}) {
     SCOPED_TRACE(c.progress * 10 + c.claimed);
     prefs().SetInt(Quests::kCurrentQuest, 5);
     prefs().SetInt(Quests::kQuestProgress, c.progress);

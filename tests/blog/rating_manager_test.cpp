@@ -1,6 +1,8 @@
 // The rating game's girls and its quest bar, on the rating screen with the
 // shipped catalog.
 
+#include "src/blog/rating_manager.h"
+
 #include <algorithm>
 #include <set>
 
@@ -9,13 +11,13 @@
 #include "engine/ui/text.h"
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_control.h"
-#include "src/blog/rating_manager.h"
 #include "tests/screens/screen_fixture.h"
 
 namespace {
 
 using velmora::GlobalVariables;
 using velmora::PieceList;
+using velmora::QuestType;
 using velmora::RatingManager;
 
 class RatingTest : public screens_test::ScreenTest {
@@ -92,6 +94,31 @@ TEST_F(RatingTest, TheBarFollowsARatingQuestAndAGoalOfNothingFillsNothing) {
   rating->RefreshBar();
   EXPECT_FALSE(rating->claimBtn->gameObject()->activeSelf());
   EXPECT_TRUE(rating->claimedSprite->activeSelf());
+}
+
+TEST_F(RatingTest, OnlyARatingQuestShowsItsBarAndCountsRatings) {
+  struct Case {
+    QuestType type;
+    int progress;
+  };
+  for (const Case& c : {Case{QuestType::BasicRate, 1}, Case{QuestType::CorrectRate, 0},
+                        Case{QuestType::OutfitChange, 0}, Case{QuestType::WatchAds, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    velmora::Quest quest;
+    quest.goal = 3;
+    quest.type = c.type;
+    GlobalVariables::currentQuest = quest;
+    rt->prefs().SetInt("QuestProgress", 0);
+    rt->LoadScreenNow("RatingScene");
+    rt.Frames(2);
+    rating = rt->FindObjectOfType<RatingManager>(true);
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ(rating->progressHolder->activeSelf(), c.type == QuestType::BasicRate);
+    rating->DislikeButton();
+    rating->LikeButton();  // the same girl is rated once
+    EXPECT_EQ(GlobalVariables::currentQuest->currentProgress, c.progress);
+    EXPECT_EQ(rt->prefs().GetInt("QuestProgress", 0), c.progress);
+  }
 }
 
 }  // namespace

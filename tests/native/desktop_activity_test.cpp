@@ -142,8 +142,8 @@ TEST_F(Desktop, RewardedVideoGrantsTheRewardAfterTwoSecondsOfGameTime) {
   int rewards = 0;
   CorvennaCMS::addQuestScore = [&] { ++rewards; };
 
-  cms->ShowAd("Reward");
-  cms->ShowAd("Reward");  // while one plays: ignored
+  cms->PlayVideoRewardFor(nullptr);  // a video for the quest
+  cms->ShowAd("Reward");             // while one plays: ignored
   EXPECT_TRUE(log.Contains("already playing"));
   rt.Run(1.9);
   EXPECT_EQ(rewards, 0);
@@ -151,7 +151,7 @@ TEST_F(Desktop, RewardedVideoGrantsTheRewardAfterTwoSecondsOfGameTime) {
   EXPECT_EQ(rewards, 1);
 
   rt->LoadScreenNow("Nowhere");  // the video's host survives screen loads
-  cms->ShowAd("reward");
+  cms->PlayVideoRewardFor(nullptr);
   rt.Run(2.1);
   EXPECT_EQ(rewards, 2);
 }

@@ -131,7 +131,10 @@ TEST_F(Gateway, RewardGoesToTheItemOnceThenToTheQuest) {
   EXPECT_EQ(item->calls, (std::vector<std::string>{"UpdateUnlocks", "DeactivateUnlockPanel"}));
   EXPECT_EQ(questSteps, 0);
 
-  Post("RewardFinished", std::string("1"));  // a later video for the quest
+  Post("RewardFinished", std::string("1"));  // a second answer for the same video
+  EXPECT_EQ(questSteps, 0);
+  cms->PlayVideoRewardFor(nullptr);  // a later video for the quest
+  Post("RewardFinished", std::string("1"));
   EXPECT_EQ(item->calls.size(), 2u) << "the item is not unlocked twice";
   EXPECT_EQ(questSteps, 1);
   EXPECT_EQ(previews, 1);
