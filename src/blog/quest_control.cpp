@@ -167,6 +167,15 @@ void QuestControl::Claim() {
   ShowQuest();
 }
 
+// The shop's half of the claim that reads the time check: defined with the
+// quests, which link against the chapter list (the shop does not).
+void ShopManager::HideQuestCompleteIndicator(CooldownChecker* cc) {
+  const std::optional<Quest>& quest = GlobalVariables::currentQuest;
+  if (!cc || !quest || !quest->claimed) return;
+  if (cc->questClaimedIndicator) cc->questClaimedIndicator->SetActive(true);
+  if (cc->questCompleteIndicator) cc->questCompleteIndicator->SetActive(false);
+}
+
 bool QuestControl::ReceiveMessage(std::string_view method, const engine::MessageArg& arg) {
   using Self = QuestControl;
   static constexpr engine::Method<Self> kMethods[] = {

@@ -15,6 +15,7 @@
 //       ButtonDislike, ButtonLike
 //       TransitionCover
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -28,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "src/actors/actor_control.h"
 #include "src/blog/rating_manager.h"
+#include "src/localization/story_text.h"
 #include "src/playback/scene_container.h"
 #include "src/screens/actor_prefabs.h"
 #include "src/screens/screen_parts.h"
@@ -210,7 +212,7 @@ void BuildRatingScreen(engine::Runtime& runtime) {
   shop->coinParticle = screens::CoinBurstPrefab();
 
   // The quest's progress bar.
-  GameObject* progress = Rect(panel, "Progress", {0, 590}, {1000, 120});
+  GameObject* progress = Rect(panel, "Progress", {0, 625}, {1000, 120});
   manager->progressHolder = progress;
   GameObject* bar =
       Picture(progress, "Bar", {-80, 0}, {640, 64}, {0.93f, 0.86f, 0.89f, 1})->gameObject();
@@ -236,6 +238,11 @@ void BuildRatingScreen(engine::Runtime& runtime) {
       Dress(Picture(progress, "Claimed", {360, 0}, {110, 110}), "Icon_Check")->gameObject();
   manager->claimedSprite->SetActive(false);
   shop->claimedSprite = manager->claimedSprite;
+  // What the bar counts: the quest's own words, under it.
+  if (const std::optional<Quest>& quest = GlobalVariables::currentQuest)
+    Centred(
+        Label(progress, "Task", {-80, -58}, {900, 44}, StoryText::Prepare(quest->description), 30),
+        Color{1, 0.93f, 0.96f, 1}, engine::FontStyle::Normal);
 
   // The meter and the two buttons.
   GameObject* meter =

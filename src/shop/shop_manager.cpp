@@ -10,7 +10,6 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/chapters/cooldown_checker.h"
 #include "src/localization/language_manager.h"
 #include "src/playback/scene_container.h"
 #include "src/state/global_variables.h"
@@ -157,13 +156,6 @@ void ShopManager::QuestClaim(engine::GameObject* rt) {
     button->interactable = false;
   if (claimedSprite) claimedSprite->SetActive(true);
   RefreshCoins();
-}
-
-void ShopManager::HideQuestCompleteIndicator(CooldownChecker* cc) {
-  const std::optional<Quest>& quest = GlobalVariables::currentQuest;
-  if (!cc || !quest || !quest->claimed) return;
-  if (cc->questClaimedIndicator) cc->questClaimedIndicator->SetActive(true);
-  if (cc->questCompleteIndicator) cc->questCompleteIndicator->SetActive(false);
 }
 
 void ShopManager::OpenPopUpForChapter(engine::GameObject* go) {

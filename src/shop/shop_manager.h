@@ -77,7 +77,8 @@ class ShopManager : public engine::Component {
   // already claimed, or not yet done, pays nothing.
   void QuestClaim(engine::GameObject* rt);
   // Once the active quest is claimed: `cc`'s claimed indicator instead of its
-  // complete one (the quest panel calls it after a claim on the main menu).
+  // complete one (the quest panel calls it after a claim on the main menu;
+  // defined in src/blog/quest_control.cpp, beside the time check it reads).
   static void HideQuestCompleteIndicator(CooldownChecker* cc);
 
   // The fast pass of a waiting chapter: shows PopUpHolder for the chapter
