@@ -158,7 +158,11 @@ GameObject* ChoicePanel(GameObject* talk, const std::string& name, bool quest,
   screens::AddPanelAnimator(panel, ChoiceController(quest));
   MenuManager::TakeInputOnlyWhenOpen(panel);
   panel->AddComponent<AnimationEventController>();
-  Rect(Rect(panel, "TextHolder", {0, 320}, {1000, 380}), "PositionTexBox", {}, {940, 330});
+  GameObject* holder = Rect(panel, "TextHolder", {0, 320}, {1000, 380});
+  // The question keeps its bubble while it rides in the panel, readable over the dimmed stage.
+  screens::Dress(Picture(holder, "Image", {}, {1000, 380}, Color::White()), "Bubble_Speech")
+      ->raycastTarget = false;
+  Rect(holder, "PositionTexBox", {}, {940, 330});
   Ref<StoryManager> ref = story;
   for (int i = 0; i < 4; ++i) {
     engine::Button* button =
