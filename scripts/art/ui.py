@@ -678,7 +678,7 @@ def pictures():
     for c in (1, 2, 3, 4):
         out.append((f"chapter_{c}", f"chapter_{c}", chapter_card(c)))
         out.append((f"chapter_preview_{c}", f"chapter_preview_{c}", chapter_preview(c)))
-    for name in ("Bubble_Speech", "NamePlate", "Icon_Back"):
+    for name in ("Bubble_Speech", "NamePlate", "Icon_Back", "Button_Answer", "Button_AnswerQuest"):
         src = [x for x in out if x[0] == name][0]
         out.append((name + "_RTL", src[1] + "_rtl", mirrored(src[2])))
     return out
