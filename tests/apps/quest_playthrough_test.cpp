@@ -3,7 +3,8 @@
 // ratings of the rating game count up to the goal and no further, a claim
 // pays once and is saved, a restart the same day keeps the quest, a device
 // that moves to another time zone gets nothing, the next server day
-// replaces it, and the panel's countdown runs the daily cycle at its end.
+// replaces it, the panel's countdown runs the daily cycle at its end, and a
+// video quest counts the video its panel started once it ends with its reward.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,12 @@ using e2e::Utc;
 
 const std::string kPanel = "Canvas/QuestPanel/Card/";
 
-// The quest a returning player drew today: "Quick judge", rate 3 outfits for 5 coins.
-void DrewQuickJudgeToday(GameRun& run, const char* day) {
+// The quest a returning player drew today: "Quick judge", rate 3 outfits for 5 coins
+// (or quest `id` of the shipped file).
+void DrewQuickJudgeToday(GameRun& run, const char* day, int id = 5) {
   run.ReturningPlayer();
   run.prefs().SetString("LastQuestDate", day);
-  run.prefs().SetInt("CurrentQuest", 5);
+  run.prefs().SetInt("CurrentQuest", id);
   run.prefs().SetInt("QuestProgress", 0);
   run.prefs().SetInt("QuestClaimedToday", 0);
   run.prefs().SetInt("Coins", 100);
@@ -124,6 +126,35 @@ TEST(QuestPlaythrough, TheCountdownsEndRunsTheDailyCycle) {
   server.Says(Utc("2027-01-16T00:00:20Z"));  // the next probe carries the clock past midnight
   ASSERT_TRUE(run.UntilLogged("Treba pribaviti novi kvest"));
   EXPECT_EQ(run.Pref("LastQuestDate"), "2027-01-16T00:00:00Z");
+}
+
+TEST(QuestPlaythrough, AVideoQuestCountsTheVideoItStartedOnlyWhenItEnds) {
+  testing_support::TempFolder data;
+  TimeServer server;
+  server.Says(Utc("2027-01-15T10:00:00Z"));
+  GameRun run(data, server.Url(), "2027-01-15T10:00:00Z");
+  DrewQuickJudgeToday(run, "2027-01-15T00:00:00Z", 4);  // "Movie break": one video, 5 coins
+  ASSERT_TRUE(run.StartMenu());
+  ASSERT_TRUE(run.UntilLogged("Postoji tekuci kvest"));
+  run.Do("tap Canvas/MainMenu/QuestButton");
+  ASSERT_TRUE(run.UntilShown("Movie break"));
+
+  run.Do("video fail");
+  run.Do("tap " + kPanel + "ButtonGo");
+  run.Do("wait 3");
+  EXPECT_TRUE(run.Shows("0/1")) << "a video that ends without its reward counts nothing";
+  EXPECT_EQ(run.Pref("QuestProgress"), "0");
+
+  run.Do("video finish");
+  run.Do("tap " + kPanel + "ButtonGo");
+  run.Do("wait 3");
+  EXPECT_TRUE(run.Shows("1/1"));
+  EXPECT_EQ(run.Pref("QuestProgress"), "1");
+  const std::string panel = run.Do("dump " + kPanel);
+  EXPECT_EQ(panel.find("ButtonGo"), std::string::npos) << panel;
+  run.Do("tap " + kPanel + "ButtonClaim");
+  EXPECT_EQ(run.Pref("Coins"), "105");
+  EXPECT_EQ(run.Pref("QuestClaimedToday"), "1");
 }
 
 }  // namespace
