@@ -44,6 +44,8 @@ void QuestInterface::SetQuest(const Quest* quest) {
 }
 
 void QuestInterface::UpdateView() {
+  for (engine::GameObject* part : {progressHolder.get(), rewardHolder.get()})
+    if (part) part->SetActive(quest_.has_value());
   if (!quest_) {
     // No quest yet: the day begins once the time server has answered.
     SetText(title, "");

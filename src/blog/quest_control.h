@@ -49,6 +49,8 @@ class QuestInterface : public engine::Component {
   engine::Ref<engine::Image> questPicture;
   engine::Ref<engine::Button> goBtn, claimBtn;
   engine::Ref<engine::GameObject> claimedMark;
+  // What only a quest has (the bar, the reward): hidden while there is none. May be absent.
+  engine::Ref<engine::GameObject> progressHolder, rewardHolder;
 
  private:
   std::optional<Quest> quest_;

@@ -91,10 +91,12 @@ void AddQuestPanel(GameObject* canvas, GameObject* menu, ScreenTexts* texts) {
   view->progressBar->type = engine::ImageType::Filled;
   view->progressBar->raycastTarget = false;
   view->progress = Text(bar, "Text", {}, {700, 60}, "", 36, kInk, engine::FontStyle::Bold);
+  view->progressHolder = bar;
 
   GameObject* reward = Rect(card, "Reward", {0, -160}, {300, 80});
   Icon(reward, "Coin", {-60, 0}, 70, "Icon_Coins");
   view->reward = Text(reward, "Amount", {40, 0}, {140, 80}, "", 44, kInk, engine::FontStyle::Bold);
+  view->rewardHolder = reward;
 
   Ref<QuestControl> ref = control;
   view->goBtn = MakeButton(

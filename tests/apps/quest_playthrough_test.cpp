@@ -157,4 +157,19 @@ TEST(QuestPlaythrough, AVideoQuestCountsTheVideoItStartedOnlyWhenItEnds) {
   EXPECT_EQ(run.Pref("QuestClaimedToday"), "1");
 }
 
+TEST(QuestPlaythrough, WithoutTheServersTimeThePanelSaysSoAndShowsNoQuest) {
+  testing_support::TempFolder data;
+  GameRun run(data, "", "2027-01-15T10:00:00Z");  // asks no time server
+  DrewQuickJudgeToday(run, "2027-01-15T00:00:00Z");
+  ASSERT_TRUE(run.StartMenu());
+  run.Do("wait 6");
+  run.Do("tap Canvas/MainMenu/QuestButton");
+  run.Do("wait 1");
+  const std::string panel = run.Do("dump Canvas/QuestPanel");
+  EXPECT_NE(panel.find("Unable to connect to server"), std::string::npos) << panel;
+  EXPECT_NE(panel.find("--:--:--"), std::string::npos) << panel;
+  for (const char* part : {"Progress", "Reward", "ButtonGo", "ButtonClaim"})
+    EXPECT_EQ(panel.find(part), std::string::npos) << part << " in\n" << panel;
+}
+
 }  // namespace
