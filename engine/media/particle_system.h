@@ -1,7 +1,7 @@
 #pragma once
 // ParticleSystem: a component that emits particles. No particle is drawn
-// here; the system keeps the state a player would show (playing, emitting,
-// how far into its cycle it is, about how many particles are alive), so game
+// here (the settings below say how one looks); the system keeps the state a player would show
+// (playing, emitting, how far into its cycle it is, about how many particles are alive), so game
 // behaviour that waits for an effect to run out is testable and front ends
 // can present it.
 //
@@ -24,6 +24,8 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/media/sprite.h"
 
 namespace engine {
 
@@ -41,6 +43,12 @@ class ParticleSystem : public Component {
   bool loop = true;
   double startLifetime = 5;  // seconds a particle lives
   bool playOnAwake = true;
+  // How a front end draws each particle: this picture (its aspect kept) in
+  // `startColor`, `startSize` canvas units across; without a picture, a
+  // square of that colour and size.
+  SpritePtr sprite;
+  Color startColor{1, 0.95f, 0.75f, 1};
+  float startSize = 14;
 
   // ---- Playback ------------------------------------------------------------
   void Play(bool withChildren = true);

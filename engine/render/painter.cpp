@@ -210,8 +210,17 @@ void Painter::DrawTexture(const DrawItem& item, const PixelRect& rect) {
 void Painter::DrawParticles(const DrawItem& item, const PixelRect& rect, const CanvasView& view) {
   const ParticleSystem& ps = *item.particles;
   const int count = std::min(ps.particleCount(), 200);
-  const float size = std::max(2.0f, 14 * view.scale);
+  const float size = std::max(2.0f, ps.startSize * view.scale);
   const double t = ps.time();
+  DrawItem picture = item;  // each particle as a sprite item of its own place
+  picture.kind = DrawItem::Kind::Sprite;
+  picture.sprite = ps.sprite;
+  picture.rotation = 0;
+  picture.preserveAspect = true;
+  // A picture that does not load gives plain squares, not a placeholder per particle.
+  float unitsW = 0, unitsH = 0;
+  const bool drawsPicture = ps.sprite && !ps.sprite->isPlaceholder() &&
+                            pictures_.UnitSize(ps.sprite->picture, unitsW, unitsH);
   for (int i = 0; i < count; ++i) {
     // A fixed spot per particle, drifting upwards through its lifetime.
     std::uint32_t hsh = static_cast<std::uint32_t>(i + 1) * 2654435761u ^
@@ -219,8 +228,16 @@ void Painter::DrawParticles(const DrawItem& item, const PixelRect& rect, const C
     const float u = (hsh & 0xFFFF) / 65535.0f;
     const float v0 = ((hsh >> 16) & 0xFFFF) / 65535.0f;
     const float life = static_cast<float>(std::fmod(t / std::max(ps.startLifetime, 0.1) + v0, 1.0));
-    const Color c{1, 0.95f, 0.75f, item.tint.a * (1 - life)};
-    Fill({rect.x + u * (rect.w - size), rect.y + (1 - life) * (rect.h - size), size, size}, 0, c);
+    Color c = ps.startColor;
+    c.a *= item.tint.a * (1 - life);
+    const PixelRect at{rect.x + u * (rect.w - size), rect.y + (1 - life) * (rect.h - size), size,
+                       size};
+    if (drawsPicture) {
+      picture.tint = c;
+      DrawSprite(picture, at, view);
+    } else {
+      Fill(at, 0, c);
+    }
   }
 }
 

@@ -207,6 +207,14 @@ def icon(kind):
     return p
 
 
+def glow():
+    """One particle of light (the festival's lanterns): a warm dot fading to nothing."""
+    p = Picture(64, 64)
+    fill = p.radial([(0, "#fff6d8"), (0.35, "#ffd36a", 0.9), (1, "#ff9f6a", 0)], 32, 32, 32)
+    p.add(circle(32, 32, 32, fill))
+    return p
+
+
 # Width over height, in tenths; the same list as screens::MakeButton's.
 BUTTON_SHAPES = [10, 12, 14, 16, 19, 22, 26, 30, 35, 41, 48, 56, 65, 76, 88]
 
@@ -667,7 +675,8 @@ def pictures():
             ("Rating_Meter", "rating_meter", meter()), ("Icon_Like", "icon_like", like_icon(True)),
             ("Icon_Dislike", "icon_dislike", like_icon(False)), ("Icon_Check", "icon_check", check_icon()),
             ("Icon_Quest", "icon_quest", quest_icon()), ("Quest_Rate", "quest_rate", quest_picture("rate")),
-            ("Quest_Outfit", "quest_outfit", quest_picture("outfit")), ("Quest_Video", "quest_video", quest_picture("video"))]
+            ("Quest_Outfit", "quest_outfit", quest_picture("outfit")), ("Quest_Video", "quest_video", quest_picture("video")),
+            ("Particle_Glow", "particle_glow", glow())]
     # Every button of the screens gets the cream button drawn for its shape: "Button_Shape<r>",
     # r its width over its height in tenths (the screens take the nearest).
     for r in BUTTON_SHAPES:

@@ -228,6 +228,9 @@ void BuildStageProps(GameObject* talk) {
   GameObject* particle = Rect(talk, "Particle", {0, 400}, {1080, 900});
   auto* lights = particle->AddComponent<engine::ParticleSystem>();
   lights->playOnAwake = false;
+  lights->sprite = screens::InterfaceSprite("Particle_Glow");
+  lights->startColor = Color::White();
+  lights->startSize = 48;
   particle->SetActive(false);
 
   // The mini-game: a tap fires at the animal in play.
@@ -242,11 +245,16 @@ void BuildStageProps(GameObject* talk) {
   GameObject* fire = Rect(game, "Particle System", {}, {400, 400});
   auto* outer = fire->AddComponent<engine::ParticleSystem>();
   outer->playOnAwake = false;
+  outer->sprite = screens::InterfaceSprite("Particle_Glow");
+  outer->startColor = Color{1, 0.6f, 0.3f, 1};
+  outer->startSize = 40;
   outer->loop = false;
   outer->duration = 1.0f;
   auto* inner =
       Rect(fire, "Particle System", {}, {200, 200})->AddComponent<engine::ParticleSystem>();
   inner->playOnAwake = false;
+  inner->sprite = outer->sprite;
+  inner->startSize = 28;
   inner->loop = false;
   inner->duration = 1.0f;
   game->AddComponent<engine::Animator>(

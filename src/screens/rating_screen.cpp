@@ -130,11 +130,11 @@ class RatingMeter : public engine::Component {
 void RegisterEffects() {
   if (!Prefabs::Has(kLit))
     Prefabs::Register(kLit, [](GameObject* parent) {
-      return screens::ParticleBurst(parent, kLit, {200, 200}, 0.6, 30);
+      return screens::ParticleBurst(parent, kLit, {200, 200}, 0.6, 30, "Icon_Like", 56);
     });
   if (!Prefabs::Has(kFrost))
     Prefabs::Register(kFrost, [](GameObject* parent) {
-      return screens::ParticleBurst(parent, kFrost, {200, 200}, 0.6, 20);
+      return screens::ParticleBurst(parent, kFrost, {200, 200}, 0.6, 20, "Icon_Dislike", 56);
     });
 }
 

@@ -221,7 +221,7 @@ constexpr const char* kCoinBurst = "CoinBurst";
 }  // namespace
 
 GameObject* ParticleBurst(GameObject* parent, std::string name, Vec2 size, double seconds,
-                          float rate) {
+                          float rate, std::string_view picture, float particleSize) {
   engine::ActivationBatch batch(parent->runtime());
   GameObject* burst = Rect(parent, std::move(name), {}, size);
   auto* particles = burst->AddComponent<engine::ParticleSystem>();
@@ -229,6 +229,11 @@ GameObject* ParticleBurst(GameObject* parent, std::string name, Vec2 size, doubl
   particles->duration = seconds;
   particles->startLifetime = seconds * 1.5;
   particles->emission.rateOverTime = rate;
+  particles->startSize = particleSize;
+  if (!picture.empty()) {
+    particles->sprite = InterfaceSprite(picture);
+    particles->startColor = engine::Color::White();
+  }
   burst->AddComponent<BurstOnce>();
   return burst;
 }
@@ -249,7 +254,7 @@ engine::Animator* ClosingPanel(GameObject* panel, engine::OpenCloseLook look) {
 const char* CoinBurstPrefab() {
   if (!Prefabs::Has(kCoinBurst))
     Prefabs::Register(kCoinBurst, [](GameObject* parent) {
-      return ParticleBurst(parent, kCoinBurst, {160, 160}, 0.4, 40);
+      return ParticleBurst(parent, kCoinBurst, {160, 160}, 0.4, 40, "Icon_Coins", 44);
     });
   return kCoinBurst;
 }

@@ -100,9 +100,12 @@ engine::Animator* ClosingPanel(engine::GameObject* panel, engine::OpenCloseLook 
 
 // ---- Shared prefabs ---------------------------------------------------------------------
 // A burst of particles under `parent` that plays once for `seconds` at
-// `rate` particles a second and then goes by itself.
+// `rate` particles a second and then goes by itself. Each particle is the
+// interface picture `picture`, `particleSize` canvas units across, in its own
+// colours (without a picture, a small light square).
 engine::GameObject* ParticleBurst(engine::GameObject* parent, std::string name, engine::Vec2 size,
-                                  double seconds, float rate);
+                                  double seconds, float rate, std::string_view picture = {},
+                                  float particleSize = 14);
 // The coin burst (a short fall of coins that goes by itself), registered
 // with Prefabs on first use; answers its prefab name.
 const char* CoinBurstPrefab();

@@ -11,6 +11,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/media/camera.h"
+#include "engine/media/particle_system.h"
 #include "engine/media/renderer.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/text_drawer.h"
@@ -308,6 +309,44 @@ TEST_F(RenderTest, PicturesDrawTheirRegionAndBadPicturesArePlaceholders) {
   }
   for (const char* bad : {"missing.png", "broken.png", "broken.svg", "empty.svg"})
     EXPECT_EQ(log.CountContaining(std::string("Pictures: ") + bad), 1) << bad;
+}
+
+// Counts the pixels of `image` near `colour`.
+int CountNear(const engine::RgbaImage& image, Rgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const auto* p = image.At(x, y);
+      n += Near({p[0], p[1], p[2]}, colour, 40);
+    }
+  return n;
+}
+
+TEST_F(RenderTest, ParticlesDrawTheirPictureInTheirColourElseSquaresOfIt) {
+  GameObject* canvas = Canvas("Canvas", {0, 0, 0, 1});
+  GameObject* area = Box(canvas, "Sparks", {}, {1080, 1920}, {0, 0, 0, 0})->gameObject();
+  auto* sparks = area->AddComponent<engine::ParticleSystem>();
+  sparks->emission.rateOverTime = 40;
+  sparks->startLifetime = 10;
+  sparks->startSize = 120;
+  sparks->startColor = Color{0, 1, 0, 1};
+  rt.Frames(10, 0.1);
+  ASSERT_GT(sparks->particleCount(), 0);
+  engine::RgbaImage squares = Draw();
+  EXPECT_GT(CountNear(squares, {0, 255, 0}), 0) << "squares in the start colour";
+
+  // A picture (the blue half of the SVG) in white: blue particles, no green.
+  sparks->sprite = Picture("halves.svg", {100, 0, 100, 100});
+  sparks->startColor = Color::White();
+  engine::RgbaImage pictures = Draw();
+  EXPECT_GT(CountNear(pictures, {0, 0, 255}), 0);
+  EXPECT_EQ(CountNear(pictures, {255, 0, 0}), 0) << "only the sprite's region";
+  EXPECT_EQ(CountNear(pictures, {255, 255, 255}), 0) << "no squares beside the pictures";
+
+  // A picture that does not load is no placeholder on every particle: squares again.
+  sparks->sprite = Picture("missing.png");
+  sparks->startColor = Color{0, 1, 0, 1};
+  EXPECT_GT(CountNear(Draw(), {0, 255, 0}), 0);
 }
 
 TEST_F(RenderTest, ATapReachesTheTopmostElementsButton) {
