@@ -311,8 +311,10 @@ GameObject* BuildItem(GameObject* parent, const std::string& name, const ItemLoo
   }
   if (!look.label.empty()) {
     engine::Text* caption =
-        Label(o, "Label", {0, -look.size.y / 2 + 22}, {look.size.x, 40}, look.label, 21);
+        Label(o, "Label", {0, -look.size.y / 2 + 22}, {look.size.x - 8, 40}, look.label, 21);
     caption->alignment = engine::TextAnchor::MiddleCenter;
+    caption->resizeTextForBestFit = true;  // one line under the picture
+    caption->resizeTextMinSize = 14;
   }
   if (look.extra) look.extra(o);
   auto* button = o->AddComponent<engine::Button>();
