@@ -47,12 +47,12 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 using screens::Dress;
+using screens::kScreen;
 using screens::Label;
 using screens::MakeButton;
 using screens::Picture;
 using screens::Rect;
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr float kHeaderHeight = 250;
 constexpr float kListWidth = 1000;
 constexpr Vec2 kEntry{kListWidth, 330};

@@ -33,7 +33,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr std::string_view kRowPath = "Chapters/Holder_Chapters/ChapterScroll/Scroll";
 constexpr Vec2 kCard{300, 390};
 constexpr float kRowHeight = 420;

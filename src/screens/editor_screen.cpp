@@ -89,8 +89,8 @@ using screens::MakeButton;
 using screens::Picture;
 using screens::Rect;
 using TYPE = EditorScrollItem::TYPE;
+using screens::kScreen;
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr float kListHeight = 230;
 constexpr float kItemSize = 190;
 constexpr float kSwatchSize = 130;

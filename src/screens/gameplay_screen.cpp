@@ -67,13 +67,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
+using screens::kScreen;
 using screens::Label;
 using screens::MakeButton;
 using screens::Picture;
 using screens::Rect;
 using screens::TriggerController;
-
-constexpr Vec2 kScreen{1080, 1920};
 
 // Timing of the stage's clips, in seconds.
 constexpr float kTextBoxOpen = 0.2f;

@@ -37,11 +37,10 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
+using screens::kScreen;
 using screens::Label;
 using screens::MakeButton;
 using screens::Rect;
-
-constexpr Vec2 kScreen{1080, 1920};
 
 // Says on the menu what of the story could not be read (the file and the
 // reason), so broken content does not look like the end of the story.

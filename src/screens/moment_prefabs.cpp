@@ -26,8 +26,8 @@ namespace {
 using engine::GameObject;
 using engine::TrackProperty;
 using engine::Vec2;
+using screens::kScreen;
 
-constexpr Vec2 kScreen{1080, 1920};
 // A full-screen world piece at one reference pixel per pixel, in stage units.
 constexpr Vec2 kFullFrame{10.8f, 19.2f};
 // The window's glass in the candlelight picture, in canvas units.

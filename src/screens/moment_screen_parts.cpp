@@ -26,8 +26,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{1080, 1920};
-
 // The overlay's sign breathes while it waits for the player.
 engine::ControllerPtr Breathing() {
   auto c = std::make_shared<engine::AnimatorController>("Breathing");

@@ -22,11 +22,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using screens::Dress;
+using screens::kScreen;
 using screens::Label;
 using screens::Picture;
 using screens::Rect;
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr Color kInk{0.23f, 0.14f, 0.21f, 1};
 // The bubbles' own colours, which their rounded caps share.
 constexpr Color kOtherBubble{1, 0.973f, 0.941f, 1};

@@ -24,7 +24,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{1080, 1920};
 const Color kInk{0.23f, 0.14f, 0.21f, 1};
 const Color kMuted{0.48f, 0.4f, 0.45f, 1};
 const Color kRose{0.78f, 0.34f, 0.48f, 1};

@@ -49,12 +49,12 @@ using engine::Ref;
 using engine::TrackProperty;
 using engine::Vec2;
 using screens::Dress;
+using screens::kScreen;
 using screens::Label;
 using screens::MakeButton;
 using screens::Picture;
 using screens::Rect;
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr float kCurtainShut = 270;  // a half's centre when the two meet
 constexpr float kCurtainOpen = 830;  // mostly off the screen, a fold still showing
 constexpr const char* kLit = "LitParticles";

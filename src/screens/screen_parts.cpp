@@ -34,8 +34,6 @@ namespace velmora::screens {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{1080, 1920};
-
 // ---- Interface elements ---------------------------------------------------------------------
 
 GameObject* Rect(GameObject* parent, std::string name, Vec2 at, Vec2 size) {

@@ -26,6 +26,9 @@ class Text;
 
 namespace velmora::screens {
 
+// The reference canvas every screen is laid out on (centre at 0, 0; y up).
+inline constexpr engine::Vec2 kScreen{1080, 1920};
+
 // ---- Interface elements --------------------------------------------------------------
 // A rectangle at anchored position `at` (its centre, relative to the parent's) of `size`.
 engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::Vec2 at,

@@ -42,7 +42,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{1080, 1920};
 const Color kCard{0.99f, 0.97f, 0.93f, 1};
 const Color kDim{0.08f, 0.06f, 0.1f, 0.55f};
 const Color kMark{0.95f, 0.72f, 0.3f, 1};

@@ -30,11 +30,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using screens::kScreen;
 using screens::Label;
 using screens::Picture;
 using screens::Rect;
-
-constexpr Vec2 kScreen{1080, 1920};
 
 engine::SpritePtr PictureNamed(const std::string& folder, const std::string& name) {
   if (engine::Runtime::HasCurrent())

@@ -20,7 +20,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{1080, 1920};
 constexpr int kSceneButtons = 12;
 
 GameObject* Panel(GameObject* menu, const std::string& name, Vec2 at, Vec2 size) {

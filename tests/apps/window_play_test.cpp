@@ -149,7 +149,8 @@ std::string Shot(const std::string& display, const std::string& window,
   std::this_thread::sleep_for(1100ms);
   const size_t before = Screenshots(folder).size();
   OnDisplay(display, "xdotool key --window " + window + " F12");
-  for (int i = 0; i < 50 && Screenshots(folder).size() == before; ++i)
+  // A slow machine (a loaded one, the sanitizer build) may take its time over a frame.
+  for (int i = 0; i < 300 && Screenshots(folder).size() == before; ++i)
     std::this_thread::sleep_for(100ms);
   const auto all = Screenshots(folder);
   return all.size() > before ? ReadAll(all.back()) : std::string();
@@ -162,7 +163,7 @@ std::string SettledShot(const std::string& display, const std::string& window,
   for (int i = 0; i < 10; ++i) {
     std::string next = Shot(display, window, folder);
     if (!next.empty() && next == last) return next;
-    last = std::move(next);
+    if (!next.empty()) last = std::move(next);
   }
   return last;
 }
