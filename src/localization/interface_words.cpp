@@ -3,9 +3,11 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/resources.h"
+#include "engine/ui/text.h"
 #include "src/localization/language_manager.h"
 #include "src/localization/text_shaper.h"
 #include "src/state/global_variables.h"
@@ -48,6 +50,23 @@ std::string InterfaceWords::Of(std::string_view english) {
   const auto words = Read(LanguageManager::chosenLanguage);
   const auto it = words.find(english);
   return it == words.end() ? std::string(english) : it->second;
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+void InterfaceWord::FollowLanguage() {
+  auto* label = gameObject()->GetComponent<engine::Text>();
+  if (!label || label->text != shown) return;
+  shown = InterfaceWords::Of(english);
+  label->text = shown;
+}
+
+void InterfaceWord::FollowLanguage(engine::Runtime& runtime) {
+  for (engine::GameObject* root : runtime.Roots())
+    for (InterfaceWord* word : root->GetComponentsInChildren<InterfaceWord>(true))
+      word->FollowLanguage();
 }
 
 }  // namespace velmora

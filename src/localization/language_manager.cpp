@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
+#include "src/localization/interface_words.h"
 #include "src/localization/language_base.h"
 #include "src/localization/text_shaper.h"
 #include "src/state/general_global_variables.h"
@@ -90,6 +91,7 @@ void LanguageManager::SetChangeLanguageSceneMenu(const std::string& name) {
   GeneralGlobalVariables::SetMyLanguge(name);
   chosenLanguage = name;
   RefreshTexts();
+  if (engine::Runtime::HasCurrent()) InterfaceWord::FollowLanguage(engine::Runtime::Current());
   LanguageManager* manager = Instance();
   if (!manager) return;
   // A controller may change the list (by opening a panel); walk a copy.

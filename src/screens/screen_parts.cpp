@@ -125,6 +125,11 @@ engine::Text* Label(GameObject* parent, std::string name, Vec2 at, Vec2 size, st
                     int fontSize) {
   GameObject* o = Rect(parent, std::move(name), at, size);
   auto* label = o->AddComponent<engine::Text>(text.empty() ? text : InterfaceWords::Of(text));
+  if (!text.empty()) {
+    auto* word = o->AddComponent<InterfaceWord>();
+    word->english = std::move(text);
+    word->shown = label->text;
+  }
   label->fontSize = fontSize;
   label->color = engine::Color::Black();
   label->raycastTarget = false;

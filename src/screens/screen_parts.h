@@ -36,7 +36,8 @@ engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::V
 engine::Image* Picture(engine::GameObject* parent, std::string name, engine::Vec2 at,
                        engine::Vec2 size, engine::Color color = engine::Color::White());
 // A label; a word the screens write themselves ("Home") is shown in the
-// chosen language (InterfaceWords).
+// chosen language (InterfaceWords), and again in the new one when the player
+// changes it (InterfaceWord).
 engine::Text* Label(engine::GameObject* parent, std::string name, engine::Vec2 at,
                     engine::Vec2 size, std::string text, int fontSize = 40);
 // The interface picture `name` from "Velmora/UI/": its "_RTL" twin when the

@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "src/app/escape_button.h"
 #include "src/app/pop_up_manager.h"
+#include "src/localization/interface_words.h"
 #include "src/localization/text_shaper.h"
 #include "src/story/story_book.h"
 #include "tests/screens/screen_fixture.h"
@@ -189,6 +190,11 @@ TEST_F(ShellTest, ANameTypedInArabicShowsJoinedInReadingOrderAndIsKeptAsTyped) {
   ASSERT_TRUE(Tap("Canvas/StartLanguage/LanguageHolder/_ar"));
   ASSERT_TRUE(Tap("Canvas/StartLanguage/ButtonOK"));
   rt.Run(0.5);
+  // The menu was built in English before the language was chosen: its own
+  // words follow the choice as its table texts do.
+  const std::string ok = TextAt("Canvas/InsertName/Card/ButtonOK/Text");
+  EXPECT_NE(ok, "OK");
+  EXPECT_EQ(ok, velmora::InterfaceWords::Of("OK"));
   auto* input = rt->Find("Canvas/InsertName/Card/NameInput")->GetComponent<engine::InputField>();
   const std::string kField = "Canvas/InsertName/Card/NameInput/Text";
   const std::string mira = "\u0645\u064A\u0631\u0627";  // as typed, first letter first
