@@ -248,7 +248,10 @@ void TextBox::AnimScaleFinish() {
         return;
       }
       if (textLine) textLine->fontStyle = engine::FontStyle::Bold;
-      const bool narrator = line.actor == "Narrator" || line.actor == "News";
+      // The narrator box: the keys "Narrator" and "News", and the book's own
+      // narrator "Narator" (the actor kind's spelling, which the shipped story uses).
+      const bool narrator =
+          line.actor == "Narrator" || line.actor == "Narator" || line.actor == "News";
       SetBubbles(/*speech=*/!narrator, /*cloud=*/false, /*narrator=*/narrator);
     } else {
       SetBubbles(false, false, false);

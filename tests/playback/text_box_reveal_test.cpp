@@ -73,6 +73,8 @@ TEST_F(TextBoxRevealTest, BubbleStyleAndColourFollowTheKindOfLine) {
        engine::FontStyle::BoldAndItalic, false},
       {"Narrator", "The tide came in.", "The tide came in.", "ImageNarator",
        engine::FontStyle::Bold, false},
+      {"Narator", "Nine years had passed.", "Nine years had passed.", "ImageNarator",
+       engine::FontStyle::Bold, false},
       {"News", "Storm warning.", "Storm warning.", "ImageNarator", engine::FontStyle::Bold, false},
       {"Puppy", "Woof!", "Woof!", "", engine::FontStyle::Normal, true},
   };
