@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "src/actors/actor_clothes_control.h"
 #include "src/actors/actor_control.h"
-#include "src/app/menu_manager.h"
 #include "src/localization/language_manager.h"
 #include "src/localization/story_text.h"
 #include "src/localization/text_shaper.h"
@@ -79,8 +78,6 @@ engine::Text* TextOf(engine::GameObject& object) {
 
 void ActorManager::InitializeActorManager() {
   engine::Runtime& rt = runtime();
-  engine::GameObject* canvas = rt.Find("Canvas");
-  _menuManager = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
   anim_backgound = AnimatorOf(rt.Find("CanvasBack/Panel/Background", true));
   engine::GameObject* aplikacija = rt.Find("Aplikacija");
   _storyManager = aplikacija ? aplikacija->GetComponent<StoryManager>() : nullptr;

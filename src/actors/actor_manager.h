@@ -40,7 +40,6 @@ class Animator;
 
 namespace velmora {
 
-class MenuManager;
 class StoryManager;
 class TextBox;
 class ActorData;
@@ -148,7 +147,6 @@ class ActorManager : public engine::Component {
   // ---- Fields -----------------------------------------------------------------------------------
   // Actor key -> the object that plays it; rebuilt by each scene build.
   std::map<std::string, engine::Ref<engine::GameObject>> dicActors;
-  engine::Ref<MenuManager> _menuManager;
   engine::Ref<engine::Animator> anim_backgound;
   std::string currentActor = "none";
   std::string backgroundPosition = "Center";

@@ -1,6 +1,5 @@
 #include "src/app/help_test.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/media/frame_renderer.h"
 #include "engine/media/png_file.h"
@@ -42,10 +42,7 @@ constexpr std::string_view kItemButtons = "Canvas/MainMenu/TestCoshkaItems";
 
 int NameAsNumber(const GameObject* button) {
   if (!button) return -1;
-  int n = -1;
-  const std::string& name = button->name();
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-  return error == std::errc() && end == name.data() + name.size() ? n : -1;
+  return engine::ParseInteger(button->name()).value_or(-1);
 }
 
 // The scene name without its "scene_" prefix.

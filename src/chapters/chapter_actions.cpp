@@ -1,10 +1,10 @@
 #include "src/chapters/chapter_actions.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/preferences.h"
 #include "src/localization/language_manager.h"
@@ -29,9 +29,8 @@ engine::Runtime* Rt() {
 std::optional<int> Number(const StoryChapter& chapter) { return Number(chapter.name); }
 
 std::optional<int> Number(std::string_view name) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-  if (ec != std::errc() || end != name.data() + name.size() || n < 1) return std::nullopt;
+  const std::optional<int> n = engine::ParseInteger(name);
+  if (!n || *n < 1) return std::nullopt;
   return n;
 }
 

@@ -1,12 +1,12 @@
 #include "src/chapters/notification_logic.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/device_locale.h"
 #include "engine/platform/preferences.h"
@@ -37,10 +37,7 @@ int ChapterOfKey(std::string_view key) {
   constexpr std::string_view kPrefix = "chapter";
   if (key.substr(0, kPrefix.size()) != kPrefix) return -1;
   const std::string_view digits = key.substr(kPrefix.size());
-  int n = -1;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) return -1;
-  return n;
+  return engine::ParseInteger(digits).value_or(-1);
 }
 
 }  // namespace

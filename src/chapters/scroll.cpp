@@ -1,9 +1,8 @@
 #include "src/chapters/scroll.h"
 
-#include <charconv>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/scroll_rect.h"
@@ -168,9 +167,8 @@ void Scroll::ScrollToLast() {
 }
 
 void Scroll::ScrollToPosition() {
-  int wanted = 0;
-  const std::string& text = tempNameScrollTo;
-  if (std::from_chars(text.data(), text.data() + text.size(), wanted).ec != std::errc()) wanted = 0;
+  // A name that is no whole number counts as 0.
+  const int wanted = engine::ParseInteger(tempNameScrollTo).value_or(0);
   if (wanted < 0) return;
   engine::HorizontalLayoutGroup* layout = Layout();
   const float s = layout ? layout->spacing : 0;

@@ -1,10 +1,9 @@
 #include "src/playback/moment_holder.h"
 
-#include <charconv>
-
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/runtime.h"
 #include "engine/media/camera.h"
 #include "engine/media/video_player.h"
@@ -75,12 +74,10 @@ void MomentHolder::Toggle(const std::string& active) {
 }
 
 engine::Routine MomentHolder::StartMoment(std::string active) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(active.data(), active.data() + active.size(), number);
-  if (error != std::errc() || end != active.data() + active.size()) {
+  const std::optional<int> parsed = engine::ParseInteger(active);
+  if (!parsed)
     engine::LogWarning("MomentHolder: the moment \"" + active + "\" is no number; moment 0 plays");
-    number = 0;
-  }
+  const int number = parsed.value_or(0);
   if (number < 0 || number >= static_cast<int>(moment.size()) ||
       !moment[static_cast<size_t>(number)]) {
     engine::LogWarning("MomentHolder: the scene has no moment " + active + " (it has " +
