@@ -11,6 +11,7 @@
 #include "native/desktop/desktop_activity.h"
 #include "src/app/internet_manager.h"
 #include "src/screens/screens.h"
+#include "src/state/tester_names.h"
 
 namespace velmora::app {
 namespace {
@@ -40,6 +41,8 @@ std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options,
   // A script never opens a browser: links are recorded and logged.
   if (options.command == "script") config.links = std::make_unique<engine::RecordingLinkOpener>();
   InternetManager::defaultTimeUrl = options.timeUrl;
+  if (options.unlockAllName) TesterNames::unlockAllName = *options.unlockAllName;
+  if (options.testerWord) TesterNames::testerWord = *options.testerWord;
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
   auto activity = std::make_unique<DesktopActivity>(*runtime);
   activity->WatchReminders();

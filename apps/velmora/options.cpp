@@ -29,6 +29,10 @@ std::string Usage() {
          "  --clock ISO8601 the wall clock starts at that instant\n"
          "  --time-zone NAME  the time zone dates are shown in (default: the system's)\n"
          "  --culture NAME  how dates are shown (default: en-US)\n"
+         "  --unlock-all-name NAME  the heroine's name that opens every chapter at once "
+         "(testers; empty: none)\n"
+         "  --tester-word WORD  a heroine's name with this word gets the testers' menu "
+         "(empty: none)\n"
          "  --verbose       the log on standard error too\n"
          "  --help          this text\n";
 }
@@ -88,6 +92,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
          o.culture = v;
          return true;
        }},
+      {"--unlock-all-name",
+       [&](const std::string& v) {
+         o.unlockAllName = v;
+         return true;
+       }},
+      {"--tester-word",
+       [&](const std::string& v) {
+         o.testerWord = v;
+         return true;
+       }},
       {"--start",
        [&](const std::string& v) {
          o.startScreen = v;
@@ -140,7 +154,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (!a.empty() && a[0] == '-' && a != "-") {
       error = "unknown option " + a +
               "; the options are --content, --data, --size, --tty, --speed, --start, --seed, " +
-              "--time-url, " + "--clock, --time-zone, --culture, --verbose and --help\n" + Usage();
+              "--time-url, " +
+              "--clock, --time-zone, --culture, --unlock-all-name, --tester-word, " +
+              "--verbose and --help\n" + Usage();
       return std::nullopt;
     } else if (!commandSeen) {
       o.command = a;

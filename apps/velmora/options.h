@@ -21,10 +21,14 @@ struct Options {
   std::string timeZone;                  // --time-zone NAME (empty: the system's)
   std::string culture;                   // --culture NAME (empty: en-US)
   std::string startScreen;               // --start SCREEN
-  std::uint32_t seed = 0;                // --seed N
-  bool tty = false;                      // --tty
-  bool verbose = false;                  // --verbose: info log lines on standard error too
-  bool help = false;                     // --help / -h: print the usage and stop
+  // --unlock-all-name NAME, --tester-word WORD: the tester names (unset: the
+  // game's defaults; empty: that check off).
+  std::optional<std::string> unlockAllName;
+  std::optional<std::string> testerWord;
+  std::uint32_t seed = 0;  // --seed N
+  bool tty = false;        // --tty
+  bool verbose = false;    // --verbose: info log lines on standard error too
+  bool help = false;       // --help / -h: print the usage and stop
   // --size WxH: the output of the runner's shots and the window's first size.
   int width = 540;
   int height = 960;

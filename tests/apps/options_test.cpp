@@ -34,6 +34,12 @@ TEST(Options, CommonOptions) {
   EXPECT_EQ(o->timeZone, "Europe/Paris");
   EXPECT_EQ(o->culture, "fr-FR");
   EXPECT_EQ(o->timeUrl, "http://127.0.0.1:9/");
+  EXPECT_FALSE(o->unlockAllName) << "the tester names keep the game's defaults unless given";
+  EXPECT_FALSE(o->testerWord);
+  o = Parse({"--unlock-all-name", "Zed", "--tester-word", ""}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->unlockAllName, "Zed");
+  EXPECT_EQ(o->testerWord, "") << "an empty word switches the testers' menu off";
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->command, "play") << "play is the default command";
