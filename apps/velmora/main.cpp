@@ -29,13 +29,23 @@ namespace {
 
 using velmora::app::GameSession;
 
+// Says so on standard error when the last save did not reach the disk
+// (a read-only store, a full disk): the player must not believe it saved.
+bool SaveFailed(engine::Runtime& runtime) {
+  const std::string& problem = runtime.prefs().saveProblem();
+  if (problem.empty()) return false;
+  std::cerr << "velmora: the game could not be saved: " << problem << "\n";
+  return true;
+}
+
 int Play(GameSession& session, const velmora::app::Options& options) {
-  if (!options.tty) {
-    bool noDisplay = false;
-    const int status = velmora::app::PlayInWindow(session, options, noDisplay);
-    if (!noDisplay) return status;
-  }
-  return velmora::app::PlayInTerminal(session, options);
+  int status = 0;
+  bool noDisplay = options.tty;
+  if (!options.tty) status = velmora::app::PlayInWindow(session, options, noDisplay);
+  if (noDisplay) status = velmora::app::PlayInTerminal(session, options);
+  // The front ends have ended their screens, so the message stays readable.
+  if (SaveFailed(session.runtime()) && status == 0) return 1;
+  return status;
 }
 
 // The next line of standard input, read straight from the descriptor: a
@@ -88,11 +98,7 @@ int Script(GameSession& session, const velmora::app::Options& options, std::istr
   velmora::app::PauseAndQuit(runtime);
   if (const int signal = velmora::app::QuitSignal()) return velmora::app::QuitStatus(signal);
   if (!ok) return 1;
-  if (const std::string& problem = runtime.prefs().saveProblem(); !problem.empty()) {
-    std::cerr << "velmora: the game could not be saved: " << problem << "\n";
-    return 1;
-  }
-  return 0;
+  return SaveFailed(runtime) ? 1 : 0;
 }
 
 // The script to run: standard input for "-", else the named file. Null,

@@ -168,6 +168,27 @@ TEST(Preferences, ABusyStoreIsLeftAsItIsAndNeverOverwritten) {
   EXPECT_EQ(p.GetInt("Coins"), 500);
 }
 
+TEST(Preferences, ASaveThatFailsSaysWhyAndKeepsItsChangesForTheNextSave) {
+  TempFolder dir;
+  const auto file = dir.path() / "prefs.db";
+  SqlitePreferences p(file, std::chrono::milliseconds(20), 1);
+  ASSERT_EQ(p.state(), SqlitePreferences::State::Open);
+  p.SetInt("Coins", 70);
+  // Another program takes the database while the game runs.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  engine::LogCapture log;
+  EXPECT_FALSE(p.Save());
+  EXPECT_NE(p.saveProblem().find(file.string()), std::string::npos) << p.saveProblem();
+  EXPECT_TRUE(log.Contains("Preferences: could not save")) << ::testing::PrintToString(log.Lines());
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(p.Save()) << "the change waits for the next save";
+  EXPECT_TRUE(p.saveProblem().empty());
+  EXPECT_EQ(SqlitePreferences(file).GetInt("Coins"), 70);
+}
+
 TEST(Preferences, AStoreThatCannotBeOpenedIsNotSetAside) {
   TempFolder dir;
   const auto file = dir.path() / "missing-folder" / "prefs.db";
