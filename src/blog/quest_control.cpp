@@ -89,8 +89,11 @@ void QuestControl::RefreshAll() {
 }
 
 void QuestControl::ShowQuest() {
-  const std::optional<Quest>& quest = GlobalVariables::currentQuest;
   if (!view) return;
+  // A day that ended while the panel was closed (the menu left open past
+  // midnight) brings its cycle now.
+  if (Quests::DayIsOver()) Quests::DailyCycle(CooldownChecker::Find());
+  const std::optional<Quest>& quest = GlobalVariables::currentQuest;
   view->SetQuest(quest ? &*quest : nullptr);
   if (view->questPicture && !questPictures.empty()) {
     const int id = runtime().prefs().GetInt(Quests::kCurrentQuest, 0);

@@ -2,6 +2,7 @@
 // The daily quest's panel: QuestControl runs it, QuestInterface is its view.
 //
 // Each time the panel is shown (and each time the daily cycle runs) it
+// first runs the daily cycle when the quest's day has ended, then it
 // gives the view the active quest, picks the quest's picture (slot
 // "CurrentQuest", else slot 0), updates the view, and counts down to the
 // end of the quest day on the trusted clock: the timer shows what is left

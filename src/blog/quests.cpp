@@ -163,6 +163,13 @@ std::string Quests::TimeSpanText(std::chrono::milliseconds left) {
   return two(total / 3600) + ":" + two(total / 60 % 60) + ":" + two(total % 60);
 }
 
+bool Quests::DayIsOver() {
+  const auto now = TrustedTime::Now();
+  if (!now) return false;
+  const std::optional<engine::Instant> stored = StoredDay();
+  return !stored || DayOf(*now) > *stored;
+}
+
 void Quests::DailyCycle(CooldownChecker* checker) {
   if (const auto now = TrustedTime::Now()) DailyCycle(checker, *now);
 }

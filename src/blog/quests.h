@@ -60,6 +60,9 @@ class Quests {
   static void DailyCycle(CooldownChecker* checker, engine::Instant now);
   // The same at the trusted time now (nothing before there is one).
   static void DailyCycle(CooldownChecker* checker);
+  // Whether the trusted time now lies on a later quest day than the active
+  // quest's (or no quest day was drawn yet): the daily cycle is due.
+  static bool DayIsOver();
   // The start of the UTC day that holds `instant`.
   static engine::Instant DayOf(engine::Instant instant);
   // When the next quest day begins (the next UTC midnight after the

@@ -128,6 +128,24 @@ TEST(QuestPlaythrough, TheCountdownsEndRunsTheDailyCycle) {
   EXPECT_EQ(run.Pref("LastQuestDate"), "2027-01-16T00:00:00Z");
 }
 
+TEST(QuestPlaythrough, APanelOpenedAfterMidnightShowsTheNewDaysQuest) {
+  testing_support::TempFolder data;
+  TimeServer server;
+  server.Says(Utc("2027-01-15T23:59:50Z"));
+  GameRun run(data, server.Url(), "2027-01-15T23:59:50Z");
+  DrewQuickJudgeToday(run, "2027-01-15T00:00:00Z");
+  ASSERT_TRUE(run.StartMenu());
+  ASSERT_TRUE(run.UntilLogged("Postoji tekuci kvest"));
+  // The menu stays open, the panel closed, while the day ends.
+  server.Says(Utc("2027-01-16T00:00:20Z"));
+  run.Do("wait 12");
+  EXPECT_EQ(run.Pref("LastQuestDate"), "2027-01-15T00:00:00Z") << "no cycle ran yet";
+  run.Do("tap Canvas/MainMenu/QuestButton");
+  ASSERT_TRUE(run.UntilLogged("Treba pribaviti novi kvest"));
+  EXPECT_EQ(run.Pref("LastQuestDate"), "2027-01-16T00:00:00Z");
+  EXPECT_TRUE(run.UntilShown("23:59:")) << "the countdown runs to the next midnight";
+}
+
 TEST(QuestPlaythrough, AVideoQuestCountsTheVideoItStartedOnlyWhenItEnds) {
   testing_support::TempFolder data;
   TimeServer server;
