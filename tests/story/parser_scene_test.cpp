@@ -126,6 +126,18 @@ TEST_F(StoryTest, LanguageSelectsTheSceneFolder) {
   EXPECT_EQ(As<Narator>(scene.listStoryItems[0]).listLines[0].textLine, "Le port à l'aube.");
 }
 
+TEST_F(StoryTest, ASceneNotTranslatedIsReadInTheFirstLanguageWithOneWarning) {
+  GeneralGlobalVariables::strMyLanguage = "_fr";  // scene_2 has no "_fr" file
+  StoryScene scene = SceneNamed("1", "scene_2");
+  EXPECT_TRUE(StoryFiles::ReadXMLScene(scene));
+  EXPECT_EQ(scene.listStoryItems.size(), 2u) << "the \"_usa\" scene, as read in English";
+  EXPECT_TRUE(
+      log.Has(engine::LogLevel::Warning, "Parser: scene_2 of chapter 1 cannot be read in \"_fr\""));
+  EXPECT_FALSE(log.Has(engine::LogLevel::Error, "Parser: missing scene file"))
+      << "a translation that is missing is no authoring error";
+  EXPECT_TRUE(Parser::sceneProblem.empty());
+}
+
 TEST_F(StoryTest, FirstItemChoiceCarriesTheStartActionAndAMisplacedResponseStopsTheRead) {
   StoryScene scene = SceneNamed("1", "scene_2");
   StoryFiles::ReadXMLScene(scene);
