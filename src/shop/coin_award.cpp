@@ -22,7 +22,11 @@ bool CoinAward::Pay(int chapterCount) {
 }
 
 void CoinAwardChecker::Awake() {
-  if (runtime().prefs().HasKey("choosenLanguage")) CheckForReward();
+  // While the first run still asks for the language and the name, the award
+  // waits for the name's confirmation (which checks again): shown now, its
+  // pop-up would close the chooser a player left unanswered last time.
+  if (runtime().prefs().HasKey("choosenLanguage") && !GlobalVariables::ShowStartLanguage())
+    CheckForReward();
 }
 
 void CoinAwardChecker::CheckForReward() { Invoke("ShowIfDue", CoinAward::kDelaySeconds); }

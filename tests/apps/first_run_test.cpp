@@ -179,6 +179,23 @@ TEST_F(FirstRunTest, InArabicTheMenuShowsShapedRightToLeftTexts) {
   EXPECT_TRUE(Has(r, "Coins \"20\""));
 }
 
+TEST_F(FirstRunTest, APlayerWhoQuitsAtTheChooserIsAskedAgainAndTheAwardWaitsForTheName) {
+  ASSERT_EQ(Run("until \"Choose story language:\" 10\n").status, 0);
+  const Result r =
+      Run("until \"Choose story language:\" 10\n"
+          "wait 3\n"  // past the award's delay
+          "dump Canvas/StartLanguage\n"
+          "pref Coins\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(Has(r, "StartLanguage sprite=Loading IsOpen=true"))
+      << "no award pop-up closed the chooser\n"
+      << r.output;
+  EXPECT_TRUE(Has(r, "\n(none)\n")) << "no coins before the name is confirmed";
+  const Result named = FirstRun("_usa", "Mila");
+  ASSERT_EQ(named.status, 0) << named.output;
+  EXPECT_TRUE(Has(named, "Coins \"20\"")) << "the award comes once the name is confirmed";
+}
+
 TEST_F(FirstRunTest, ALaterStartShowsTheUpdateNoticeThenTheCoinAward) {
   ASSERT_EQ(FirstRun("_fr", "Mila").status, 0);
   {
