@@ -69,8 +69,10 @@ def loading():
     p.add(path(smooth_d([(0, 1300), (200, 1240), (420, 1280), (640, 1230), (860, 1270), (1080, 1230), (1080, 1400), (0, 1400)]),
                "#8a4a6a"))
     p.add(water(p, 1380, w, 540, "#c0668a", "#3e2040", seed=5, sparkle="#ffe0b8", sparkle_opacity=0.5))
-    for x, y, s, c in ((220, 520, 1.3, "#ffd36a"), (820, 430, 1.0, "#ff9f6a"), (640, 260, 0.8, "#ffb86a"),
-                       (380, 220, 0.7, "#ffd36a"), (930, 760, 0.9, "#ffd36a")):
+    # The lanterns keep to the sky above the chooser's heading (y 500 to 580) and clear of its
+    # buttons (x 222 to 858), since the chooser stands on this picture too.
+    for x, y, s, c in ((150, 320, 1.2, "#ffd36a"), (810, 360, 1.0, "#ff9f6a"), (620, 170, 0.8, "#ffb86a"),
+                       (370, 140, 0.7, "#ffd36a"), (985, 940, 0.8, "#ffd36a")):
         p.add(lantern(x, y, s, c))
     return p
 
