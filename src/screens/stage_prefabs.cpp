@@ -112,7 +112,8 @@ void AddClock(GameObject* actor) {
 // The name answers the prompt's line: the entry takes it only when Next
 // would take a tap (the line read, its speaker in place, no transition).
 void AddNameEntry(GameObject* actor) {
-  GameObject* entry = Rect(actor, "NameEntry", {0, -300}, {900, 300});
+  // Above the dog, so the field never covers its face.
+  GameObject* entry = Rect(actor, "NameEntry", {0, 200}, {900, 300});
   entry->AddComponent<engine::InputGate>()->allows = [] {
     StoryManager* story = StoryManager::Find();
     return !story || story->TakesPlayerTap(StoryManager::PlayerTap::Next);
