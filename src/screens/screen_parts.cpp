@@ -161,6 +161,25 @@ engine::Button* MakeButton(GameObject* parent, std::string name, Vec2 at, Vec2 s
   return button;
 }
 
+void AddClickSounds(engine::Runtime& runtime) {
+  constexpr std::string_view kLabel = "SoundManager.Click";
+  for (GameObject* root : runtime.Roots()) {
+    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
+      const int n = button->onClick.listenerCount();
+      bool clicks = false;
+      for (int i = 0; i < n && !clicks; ++i) clicks = button->onClick.GetListenerLabel(i) == kLabel;
+      if (clicks) continue;
+      const std::string& name = button->gameObject()->name();
+      void (*click)() = &SoundManager::PlayClickInterface;
+      if (name == "ButtonNext" || name == "ButtonEOL")
+        click = &SoundManager::PlayClickNext;
+      else if (name.starts_with("Answer"))
+        click = &SoundManager::PlayClickChoiceser;
+      button->onClick.AddListener(click, engine::ListenerState::RuntimeOnly, std::string(kLabel));
+    }
+  }
+}
+
 // ---- Animators --------------------------------------------------------------------------------
 
 engine::ControllerPtr PanelController(float openSeconds, float closeSeconds,

@@ -63,6 +63,13 @@ engine::Button* MakeButton(engine::GameObject* parent, std::string name, engine:
                            engine::Vec2 size, std::string label, std::function<void()> onClick,
                            std::string listenerName);
 
+// Every button of the screen just built clicks when it is pressed: Next and
+// skip ("ButtonNext", "ButtonEOL") with the next-line click, the answers
+// ("Answer…") with the choice click, every other one with the interface
+// click. The click comes after the button's own listeners, so their numbers
+// stay; a button that already clicks is left as it is.
+void AddClickSounds(engine::Runtime& runtime);
+
 // The panel picture for a card of `size`: "Panel" for a tall card,
 // "Panel_PopUp" for one about as tall as it is wide or wider (the art's own
 // shapes, so its title band and heart keep their depth).

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/media/audio_source.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -148,6 +149,26 @@ TEST_F(ShellTest, OptionsSwitchSoundAndLanguageAndRereadTheStory) {
   Back();
   rt.Run(0.5);
   EXPECT_FALSE(IsOpen("Canvas/Options")) << "the back key closed the options";
+}
+
+TEST_F(ShellTest, ButtonsClickWhenPressedWhileSoundIsOn) {
+  rt.prefs().SetInt("LastLaunch", 99);  // no award pop-up
+  OpenMainMenu();
+  ASSERT_TRUE(velmora::SoundManager::instance);
+  engine::GameObject* sounds = velmora::SoundManager::instance->gameObject();
+  auto* click = sounds->Find("Click_Interface", true)->GetComponent<engine::AudioSource>();
+  auto* next = sounds->Find("Click_Next", true)->GetComponent<engine::AudioSource>();
+  ASSERT_FALSE(click->isPlaying());
+  ASSERT_TRUE(Tap("Canvas/MainMenu/Header/ButtonOptions"));
+  EXPECT_TRUE(click->isPlaying()) << "the interface click";
+  EXPECT_FALSE(next->isPlaying());
+  rt.Run(0.5);
+  click->Stop();
+  ASSERT_TRUE(Tap("Canvas/Options/Card/ButtonSound"));  // sound off: this tap clicks no more
+  ASSERT_EQ(rt.prefs().GetInt("SoundOn", -1), 0);
+  click->Stop();
+  ASSERT_TRUE(Tap("Canvas/Options/Card/ButtonVibration"));
+  EXPECT_FALSE(click->isPlaying());
 }
 
 TEST_F(ShellTest, TheFirstRunIsDoneOnlyWhenANameIsConfirmed) {
