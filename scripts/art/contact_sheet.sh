@@ -35,6 +35,10 @@ shoot 01-language MainMenu "wait 1"
 shoot 01-name MainMenu "wait 1" "tap Canvas/StartLanguage/ButtonOK" "wait 1.5"
 shoot 01-main-menu MainMenu "wait 1" "tap Canvas/StartLanguage/ButtonOK" "wait 1.5" \
   "type Canvas/InsertName/Card/NameInput Mira" "try-tap Canvas/InsertName/Card/ButtonOK" "wait 1.5"
+menu=("wait 1" "tap Canvas/StartLanguage/ButtonOK" "wait 1.5" "type Canvas/InsertName/Card/NameInput Mira"
+  "try-tap Canvas/InsertName/Card/ButtonOK" "wait 1.5" "try-tap Canvas/PopUp/Card/BtnCoinsClaim" "wait 1")
+shoot 01-options MainMenu "${menu[@]}" "tap Canvas/MainMenu/Header/ButtonOptions" "wait 1"
+shoot 01-quest MainMenu "${menu[@]}" "tap Canvas/MainMenu/QuestButton" "wait 1"
 shoot 02-title-card Gameplay "until Port 8"
 shoot 03-narration Gameplay "until Port 8" "wait 5"
 shoot 04-thought Gameplay "until Port 8" "wait 5" "$(steps 1)" "wait 1.4"
@@ -45,7 +49,7 @@ shoot 07-end-menu EndMenu "wait 1"
 shoot 08-editor EditorCharacter "wait 1"
 shoot 09-rating RatingScene "wait 1"
 shoot 10-blog BlogScene "wait 1"
-"$art" montage "$out/screens.png" 6 "${shots[@]}"
+"$art" montage "$out/screens.png" 7 "${shots[@]}"
 
 # ---- The heroine in a grid of looks -----------------------------------------------------
 looks=(
