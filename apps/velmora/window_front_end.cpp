@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/media/vibration.h"
+#include "engine/platform/clipboard.h"
 #include "engine/render/canvas_view.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/offscreen.h"
@@ -40,6 +41,29 @@ constexpr int kSmallestHeight = 160;
 constexpr double kToastSeconds = 4;
 constexpr double kLongestShake = 0.4;
 constexpr float kShakeUnits = 14;
+
+// The desktop's own clipboard while the window is open (what the game copies
+// can be pasted elsewhere); the last text is also kept, so it outlives the window.
+class DesktopClipboard : public engine::Clipboard {
+ public:
+  explicit DesktopClipboard(std::string text) { engine::Clipboard::SetText(std::move(text)); }
+  std::string GetText() const override {
+    if (SDL_HasClipboardText() == SDL_TRUE) {
+      if (char* text = SDL_GetClipboardText()) {
+        std::string copy = text;
+        SDL_free(text);
+        return copy;
+      }
+    }
+    return engine::Clipboard::GetText();
+  }
+  void SetText(std::string text) override {
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+      engine::LogWarning(std::string("Window: the desktop's clipboard refused the text (") +
+                         SDL_GetError() + ")");
+    engine::Clipboard::SetText(std::move(text));
+  }
+};
 
 // The first window size: the asked one, kept between the smallest useful
 // size and the display, with the canvas's aspect when it must shrink.
@@ -76,6 +100,12 @@ class Window {
   Window(GameSession& session, const Options& options)
       : runtime_(session.runtime()), options_(options) {}
   ~Window() {
+    // The game keeps what was copied last, in memory, once the window is gone.
+    if (window_) {
+      auto plain = std::make_unique<engine::Clipboard>();
+      plain->SetText(runtime_.clipboard().GetText());
+      runtime_.SetClipboard(std::move(plain));
+    }
     engine::Vibration::SetListener(nullptr);
     if (auto* activity = dynamic_cast<DesktopActivity*>(runtime_.nativeActivity()))
       activity->onReminderDue = nullptr;
@@ -89,6 +119,9 @@ class Window {
   // False (logged) when no window can be opened.
   bool Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game's own quit signals stay
+    // The desktop's screen saver follows its own setting unless the game asks the
+    // screen to stay awake (ApplySleepTimeout).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       engine::LogWarning(std::string("Window: no display (") + SDL_GetError() +
                          "); playing in the terminal instead");
@@ -124,6 +157,7 @@ class Window {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     engine::Log(std::string("Window: ") + std::to_string(width) + " x " + std::to_string(height) +
                 ", drawn by the " + (info.name ? info.name : "?") + " renderer");
+    runtime_.SetClipboard(std::make_unique<DesktopClipboard>(runtime_.clipboard().GetText()));
     painter_ = std::make_unique<engine::Painter>(renderer_, runtime_.resources());
     sound_ = std::make_unique<engine::SoundOutput>(runtime_.resources());
     engine::Vibration::SetListener([this](double seconds) {
@@ -161,6 +195,7 @@ class Window {
           std::clamp(std::chrono::duration<double>(frameStart - last).count(), 0.0, kLongestStep);
       last = frameStart;
       runtime_.Step(dt * options_.speed);
+      ApplySleepTimeout();
       Draw();
       sound_->Sync(runtime_);
       if (!vsync_) {
@@ -172,6 +207,19 @@ class Window {
   }
 
  private:
+  // The game's screen-sleep time-out: "never sleep" keeps the screen saver
+  // away; any other value leaves it to the desktop (which has no per-program
+  // time-out to set).
+  void ApplySleepTimeout() {
+    const bool awake = runtime_.sleepTimeout() == engine::Runtime::kNeverSleep;
+    if (awake == keptAwake_) return;
+    keptAwake_ = awake;
+    if (awake)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+  }
+
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
 
   engine::CanvasView View() const {
@@ -370,6 +418,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  bool keptAwake_ = false;  // the screen saver is held off for the game
   std::unique_ptr<engine::Painter> painter_;
   std::unique_ptr<engine::SoundOutput> sound_;
   engine::DrawList list_;
