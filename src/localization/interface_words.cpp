@@ -15,23 +15,19 @@
 namespace velmora {
 namespace {
 
-// The chosen language's words by their English text (read on each lookup:
-// the file is small and the screens look words up only when they are built).
-std::map<std::string, std::string, std::less<>> Read(const std::string& language) {
-  std::map<std::string, std::string, std::less<>> words;
-  if (!engine::Runtime::HasCurrent()) return words;
-  const std::string path = GlobalVariables::projectName + "/XML/Language/Words" + language;
+using Words = std::map<std::string, std::string, std::less<>>;
+
+// A language's words by their English text, read from its file.
+Words Read(const std::string& path, const std::string& language) {
+  Words words;
   const auto text = engine::Runtime::Current().resources().LoadText(path);
   if (!text) return words;  // this language shows the English words
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
   if (!parsed) {
-    static std::string said;
-    if (said != path)
-      engine::LogError("InterfaceWords: " + path + " could not be parsed (" + parsed.description() +
-                       " at offset " + std::to_string(parsed.offset) +
-                       "); the English words are shown");
-    said = path;
+    engine::LogError("InterfaceWords: " + path + " could not be parsed (" + parsed.description() +
+                     " at offset " + std::to_string(parsed.offset) +
+                     "); the English words are shown");
     return words;
   }
   const bool rtl = LanguageManager::IsRightToLeft(language);
@@ -44,10 +40,29 @@ std::map<std::string, std::string, std::less<>> Read(const std::string& language
   return words;
 }
 
+// The chosen language's words, read once per content and language (a
+// screen looks up every label's word while it is built).
+const Words& ChosenWords() {
+  static std::string readFrom;  // the file the words below came from
+  static Words words;
+  if (!engine::Runtime::HasCurrent()) {
+    static const Words none;
+    return none;
+  }
+  const engine::Resources& resources = engine::Runtime::Current().resources();
+  const std::string path =
+      GlobalVariables::projectName + "/XML/Language/Words" + LanguageManager::chosenLanguage;
+  if (const std::string file = (resources.root() / path).string(); file != readFrom) {
+    words = Read(path, LanguageManager::chosenLanguage);
+    readFrom = file;
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string InterfaceWords::Of(std::string_view english) {
-  const auto words = Read(LanguageManager::chosenLanguage);
+  const Words& words = ChosenWords();
   const auto it = words.find(english);
   return it == words.end() ? std::string(english) : it->second;
 }
