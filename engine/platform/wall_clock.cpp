@@ -10,8 +10,13 @@ Instant SystemWallClock::Now() const {
   return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
+double SystemWallClock::MonotonicSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void SteppedWallClock::Advance(double seconds) {
   if (!(seconds > 0)) return;
+  elapsed_ += seconds;
   carry_ += seconds * 1000.0;
   const double whole = std::floor(carry_);
   carry_ -= whole;

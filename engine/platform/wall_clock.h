@@ -24,6 +24,10 @@ class WallClock {
  public:
   virtual ~WallClock() = default;
   virtual Instant Now() const = 0;
+  // Seconds on a clock that only runs forward, at the world's pace, whatever
+  // is done to the date (a player, a time-zone change, a script's "clock"):
+  // what trusted time adds to a server's time.
+  virtual double MonotonicSeconds() const = 0;
   // Called by the runtime once a frame with the frame's unscaled time.
   virtual void Advance(double /*seconds*/) {}
 };
@@ -31,17 +35,21 @@ class WallClock {
 class SystemWallClock : public WallClock {
  public:
   Instant Now() const override;
+  double MonotonicSeconds() const override;  // the system's steady clock
 };
 
 class SteppedWallClock : public WallClock {
  public:
   explicit SteppedWallClock(Instant start) : now_(start) {}
   Instant Now() const override { return now_; }
+  // The frames' time only: Set and a script's "clock" leave it.
+  double MonotonicSeconds() const override { return elapsed_; }
   void Advance(double seconds) override;
   void Set(Instant now) { now_ = now; }
 
  private:
   Instant now_;
+  double elapsed_ = 0;
   double carry_ = 0;  // fractions of a millisecond not yet added
 };
 

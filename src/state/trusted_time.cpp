@@ -21,7 +21,10 @@ engine::TrustedClock TrustedTime::clock_;
 engine::HandlerList TrustedTime::OnAccepted;
 
 double TrustedTime::Monotonic() {
-  return engine::Runtime::HasCurrent() ? engine::Runtime::Current().unscaledTime() : 0;
+  // The world's elapsed time, not the frames' (a front end shortens a stalled
+  // frame and may play faster): a countdown follows the real wait.
+  return engine::Runtime::HasCurrent() ? engine::Runtime::Current().wallClock().MonotonicSeconds()
+                                       : 0;
 }
 
 bool TrustedTime::Offer(engine::Instant serverTime, std::string_view source) {

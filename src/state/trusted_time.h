@@ -1,9 +1,10 @@
 #pragma once
 // TrustedTime: the one clock that chapter waits and the daily quest ask.
 // It is the last server time accepted from any probe (the network probe,
-// the chapter timers' own) plus the monotonic time the runtime has run
-// since it was read (Runtime::unscaledTime), so neither the device's date
-// nor the game's time scale moves it. Before the first accepted time there
+// the chapter timers' own) plus the monotonic time elapsed since it was
+// read (the wall clock's MonotonicSeconds: the system's steady clock, or the
+// frames' time in a stepped run), so neither the device's date, nor the
+// game's time scale, nor a front end's shortened or faster frames move it. Before the first accepted time there
 // is no trusted time, and nothing that waits on it may open.
 //
 // A probe offers each time it reads. A time is refused, with a log line,

@@ -35,6 +35,9 @@ TEST(WallClockTest, SteppedClockFollowsTheFramesAndScripts) {
   auto& stepped = static_cast<SteppedWallClock&>(rt->wallClock());
   stepped.Set(start + std::chrono::hours(24));
   EXPECT_EQ(rt->Now() - start, std::chrono::hours(24));
+  EXPECT_NEAR(stepped.MonotonicSeconds(), 2.0, 1e-9) << "moving the date moves no elapsed time";
+  rt.Frames(30);
+  EXPECT_NEAR(stepped.MonotonicSeconds(), 2.5, 1e-9);
 }
 
 TEST(DeviceLocaleTest, LocalTimeIsForDisplayInTheZoneAndCulture) {
