@@ -71,6 +71,13 @@ void UnlockDates::Schedule(int chapterCount, engine::Instant serverTime) {
         engine::Log("UnlockDates: " + Key(n) + " \"" + Text(n) + "\" rewritten as " +
                     engine::FormatIso8601(*date));
         Write(n, *date);
+      } else {
+        // A text of no format we know (another region's, a damaged one): left
+        // as it is, the chapter would wait for good. It waits a week from now.
+        const engine::Instant instead = n <= 2 ? kOpenDate : PlusDays(serverTime, 7);
+        engine::LogWarning("UnlockDates: " + Key(n) + " \"" + Text(n) +
+                           "\" cannot be read; it becomes " + engine::FormatIso8601(instead));
+        Write(n, instead);
       }
     }
     const std::optional<engine::Instant> last = Read(stored);

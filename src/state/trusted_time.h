@@ -4,8 +4,9 @@
 // the chapter timers' own) plus the monotonic time elapsed since it was
 // read (the wall clock's MonotonicSeconds: the system's steady clock, or the
 // frames' time in a stepped run), so neither the device's date, nor the
-// game's time scale, nor a front end's shortened or faster frames move it. Before the first accepted time there
-// is no trusted time, and nothing that waits on it may open.
+// game's time scale, nor a front end's shortened or faster frames move it.
+// Before the first accepted time there is no trusted time, and nothing that
+// waits on it may open.
 //
 // A probe offers each time it reads. A time is refused, with a log line,
 // and the last good one kept, when it is
