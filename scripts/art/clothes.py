@@ -92,12 +92,13 @@ def bodice(a, t, neck="round", hem_y=None, hem_flare=0, strap=None, fill=BASE, w
 
 
 def skirt(a, t, top_y, hem_y, flare, folds=4, fill=BASE):
-    tw = a.waist_hw + 10 if top_y < a.waist_y + 30 else a.hip_hw + 8
+    tw = a.waist_hw + 4 if top_y < a.waist_y + 30 else a.hip_hw + 8
     hw = a.hip_hw + flare
     # Starting at the middle of the waist keeps the curve the same on both sides.
-    pts = [(0, top_y), (tw, top_y), (a.hip_hw + 8 + flare * 0.3, a.hip_y + 10), (hw, hem_y - 10),
+    # At the hips the skirt keeps to them (a top over it covers it there) and flares below.
+    pts = [(0, top_y), (tw, top_y), (a.hip_hw + 6, a.hip_y + 10), (hw, hem_y - 10),
            (hw * 0.5, hem_y + 8), (0, hem_y + 4), (-hw * 0.5, hem_y + 8), (-hw, hem_y - 10),
-           (-a.hip_hw - 8 - flare * 0.3, a.hip_y + 10), (-tw, top_y)]
+           (-a.hip_hw - 6, a.hip_y + 10), (-tw, top_y)]
     out = [path(smooth_d(pts, tension=0.45), t(fill), stroke=t(LINE), stroke_width=W, stroke_linejoin="round")]
     for i in range(1, folds + 1):
         fx = -hw + 2 * hw * i / (folds + 1)
@@ -106,7 +107,9 @@ def skirt(a, t, top_y, hem_y, flare, folds=4, fill=BASE):
 
 
 def waistband(a, t, grow=0, top=8, bottom=16, flare=0):
-    x = a.waist_hw + 10 + grow
+    # Close to the waist, so a top worn over it hides it (its sides would show
+    # beside the top's own waist otherwise).
+    x = a.waist_hw + 4 + grow
     return path(f"M{-x},{a.waist_y - top} L{x},{a.waist_y - top} L{x + flare},{a.waist_y + bottom} "
                 f"L{-x - flare},{a.waist_y + bottom}Z", t(SOFT), stroke=t(LINE), stroke_width=2.5)
 
@@ -115,7 +118,7 @@ def trousers(a, t, hem_y, wide=0, fill=BASE, fly=True):
     out = []
     for side in (-1, 1):
         s = side
-        pts = [(s * 2, a.waist_y - 4), (s * (a.waist_hw + 10), a.waist_y - 4), (s * (a.hip_hw + 8), a.hip_y),
+        pts = [(s * 2, a.waist_y - 4), (s * (a.waist_hw + 4), a.waist_y - 4), (s * (a.hip_hw + 6), a.hip_y),
                (s * (a.hip_hw - 2), a.hip_y + 200), (s * (a.hip_hw - 20 + wide), a.knee_y),
                (s * (a.hip_hw - 36 + wide * 1.6), hem_y), (s * (18 - wide * 0.4), hem_y + 4),
                (s * (30), a.knee_y), (s * 20, a.crotch_y + 80), (s * 4, a.crotch_y)]
