@@ -110,6 +110,16 @@ engine::SpritePtr PieceSprite(const GameObject* piece) {
   return mesh ? mesh->sprite : nullptr;
 }
 
+// A thumbnail of the editor's own sheet ("Editor_Hair3", "Editor_Casual"):
+// null when the sheet has none of that name.
+engine::SpritePtr EditorThumbnail(engine::Runtime& runtime, const std::string& name) {
+  const std::vector<engine::SpritePtr> sheet =
+      engine::LoadAllSprites(runtime.resources(), GlobalVariables::projectName + "/Texture/editor");
+  for (const engine::SpritePtr& sprite : sheet)
+    if (sprite && sprite->name == name) return sprite;
+  return nullptr;
+}
+
 // Opens its panel's animator each time the panel is shown.
 class OpenWhenShown : public engine::Component {
  protected:
@@ -754,10 +764,12 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
     return i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)].get() : nullptr;
   };
   FixedList(outfits.content, ActorPrefabs::kOutfits, TYPE::Clothes,
-            [book, wardrobe](int i, engine::Image& picture) {
-              if (i < static_cast<int>(wardrobe->predefinedColors.size()))
-                picture.color = wardrobe->predefinedColors[static_cast<std::size_t>(i)].topColor;
+            [&runtime, book, wardrobe](int i, engine::Image& picture) {
               const ClothesType* c = book ? book->GetClothesType(std::to_string(i)) : nullptr;
+              // The outfit's drawing; without one, a swatch of its top's colour.
+              picture.sprite = c ? EditorThumbnail(runtime, "Editor_" + c->name) : nullptr;
+              if (!picture.sprite && i < static_cast<int>(wardrobe->predefinedColors.size()))
+                picture.color = wardrobe->predefinedColors[static_cast<std::size_t>(i)].topColor;
               return c ? c->name : "Outfit " + std::to_string(i);
             });
   FixedList(earrings.content, ActorPrefabs::kEarrings, TYPE::Earrings,
@@ -929,12 +941,13 @@ void BuildEditorCharacterScreen(engine::Runtime& runtime) {
   editor->earringContent = earrings.content;
   editor->glassesContent = glasses.content;
   editor->necklaceContent = necklaces.content;
-  // Each hair style is pictured by its back piece.
+  // Each hair style is pictured by its thumbnail on a face (else by its back piece).
   if (book)
     for (std::size_t i = 0; i < book->dicHairType.size(); ++i) {
       const HairType* style = book->GetHairType(std::to_string(i));
-      editor->hairTypes.push_back(style ? PieceSprite(me->FindDescendant(style->back, true))
-                                        : nullptr);
+      engine::SpritePtr thumbnail = EditorThumbnail(runtime, "Editor_Hair" + std::to_string(i));
+      if (!thumbnail && style) thumbnail = PieceSprite(me->FindDescendant(style->back, true));
+      editor->hairTypes.push_back(std::move(thumbnail));
     }
   auto* actor = me->GetComponent<ActorControl>();
   editor->actorMe = actor;

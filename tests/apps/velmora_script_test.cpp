@@ -272,8 +272,8 @@ TEST(VelmoraScript, TheEditorsListIsDraggedToReachItsLastItem) {
                                     list + "11\ndump " + list + "11\n");
   r = RunVelmora("script " + dragged.string() + " --start EditorCharacter " + CommonArgs(data));
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(r.output.rfind("3 button=interactable\n  Picture sprite=HairBack04\n"
-                           "11 button=interactable\n  Picture sprite=HairBack12\n  Selected\n",
+  EXPECT_EQ(r.output.rfind("3 button=interactable\n  Picture sprite=Editor_Hair3\n"
+                           "11 button=interactable\n  Picture sprite=Editor_Hair11\n  Selected\n",
                            0),
             0u)
       << "item 3 stays unpicked, item 11 is picked: " << r.output;
