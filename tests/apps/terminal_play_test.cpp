@@ -407,7 +407,7 @@ void PlayerStep(TerminalGame& game) {
   }
 }
 
-TEST(TerminalPlay, ChapterOneWithKeysOnlyThenTheNextStartContinuesAtTheSavedPlace) {
+TEST(TerminalPlay, ChapterOneWithKeysOnlyThenTheNextStartPlaysChapterTwoFromTheSavedPlace) {
   testing_support::TempFolder data;
   {
     TerminalGame game(data, true);
@@ -430,8 +430,18 @@ TEST(TerminalPlay, ChapterOneWithKeysOnlyThenTheNextStartContinuesAtTheSavedPlac
     playing = Has(text, "Paper Lanterns") || Has(text, "Saturday night");
     if (!playing && !Has(again.screen().Lines()[0], "Gameplay")) PlayerStep(again);
   }
-  EXPECT_TRUE(playing) << "chapter 2 did not start where the first run left off:\n"
+  ASSERT_TRUE(playing) << "chapter 2 did not start where the first run left off:\n"
                        << again.screen().Text();
+  // Chapter 2 to its end, keys only, as chapter 1.
+  bool ended = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+  while (!ended && std::chrono::steady_clock::now() < deadline && again.Running()) {
+    again.Read(120);
+    ended = Has(again.screen().Lines()[0], "Velmora - EndMenu");
+    if (!ended) PlayerStep(again);
+  }
+  EXPECT_TRUE(ended) << "chapter 2 did not reach its end-of-chapter screen:\n"
+                     << again.screen().Text();
   again.Keys("q");
   EXPECT_EQ(again.Wait(), 0);
 }
