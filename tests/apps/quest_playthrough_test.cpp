@@ -113,14 +113,21 @@ TEST(QuestPlaythrough, RatingsCountUpToTheGoalAndTheClaimPaysOnce) {
   }
 }
 
+// Ten seconds before midnight UTC on the 15th.
+constexpr const char* kBeforeMidnight = "2027-01-15T23:59:50Z";
+
+// The main menu of a returning player who drew "Quick judge" on the 15th.
+bool MenuWithTodaysQuest(GameRun& run) {
+  DrewQuickJudgeToday(run, "2027-01-15T00:00:00Z");
+  return run.StartMenu() && run.UntilLogged("Postoji tekuci kvest");
+}
+
 TEST(QuestPlaythrough, TheCountdownsEndRunsTheDailyCycle) {
   testing_support::TempFolder data;
   TimeServer server;
-  server.Says(Utc("2027-01-15T23:59:50Z"));
-  GameRun run(data, server.Url(), "2027-01-15T23:59:50Z");
-  DrewQuickJudgeToday(run, "2027-01-15T00:00:00Z");
-  ASSERT_TRUE(run.StartMenu());
-  ASSERT_TRUE(run.UntilLogged("Postoji tekuci kvest"));
+  server.Says(Utc(kBeforeMidnight));
+  GameRun run(data, server.Url(), kBeforeMidnight);
+  ASSERT_TRUE(MenuWithTodaysQuest(run));
   run.Do("tap Canvas/MainMenu/QuestButton");
   ASSERT_TRUE(run.UntilShown("00:00:1"));
   server.Says(Utc("2027-01-16T00:00:20Z"));  // the next probe carries the clock past midnight
@@ -131,11 +138,9 @@ TEST(QuestPlaythrough, TheCountdownsEndRunsTheDailyCycle) {
 TEST(QuestPlaythrough, APanelOpenedAfterMidnightShowsTheNewDaysQuest) {
   testing_support::TempFolder data;
   TimeServer server;
-  server.Says(Utc("2027-01-15T23:59:50Z"));
-  GameRun run(data, server.Url(), "2027-01-15T23:59:50Z");
-  DrewQuickJudgeToday(run, "2027-01-15T00:00:00Z");
-  ASSERT_TRUE(run.StartMenu());
-  ASSERT_TRUE(run.UntilLogged("Postoji tekuci kvest"));
+  server.Says(Utc(kBeforeMidnight));
+  GameRun run(data, server.Url(), kBeforeMidnight);
+  ASSERT_TRUE(MenuWithTodaysQuest(run));
   // The menu stays open, the panel closed, while the day ends.
   server.Says(Utc("2027-01-16T00:00:20Z"));
   run.Do("wait 12");

@@ -407,18 +407,24 @@ void PlayerStep(TerminalGame& game) {
   }
 }
 
+// Plays on with keys only until the end-of-chapter screen comes (false
+// when it does not within four minutes, or the game ends).
+bool PlayToTheEndOfTheChapter(TerminalGame& game) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+  while (std::chrono::steady_clock::now() < deadline && game.Running()) {
+    game.Read(120);
+    if (Has(game.screen().Lines()[0], "Velmora - EndMenu")) return true;
+    PlayerStep(game);
+  }
+  return false;
+}
+
 TEST(TerminalPlay, ChapterOneWithKeysOnlyThenTheNextStartPlaysChapterTwoFromTheSavedPlace) {
   testing_support::TempFolder data;
   {
     TerminalGame game(data, true);
-    bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-    while (!ended && std::chrono::steady_clock::now() < deadline && game.Running()) {
-      game.Read(120);
-      ended = Has(game.screen().Lines()[0], "Velmora - EndMenu");
-      if (!ended) PlayerStep(game);
-    }
-    ASSERT_TRUE(ended) << "the end-of-chapter screen did not come:\n" << game.screen().Text();
+    ASSERT_TRUE(PlayToTheEndOfTheChapter(game)) << "the end-of-chapter screen did not come:\n"
+                                                << game.screen().Text();
     game.Keys("q");
     EXPECT_EQ(game.Wait(), 0);
   }
@@ -432,16 +438,9 @@ TEST(TerminalPlay, ChapterOneWithKeysOnlyThenTheNextStartPlaysChapterTwoFromTheS
   }
   ASSERT_TRUE(playing) << "chapter 2 did not start where the first run left off:\n"
                        << again.screen().Text();
-  // Chapter 2 to its end, keys only, as chapter 1.
-  bool ended = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-  while (!ended && std::chrono::steady_clock::now() < deadline && again.Running()) {
-    again.Read(120);
-    ended = Has(again.screen().Lines()[0], "Velmora - EndMenu");
-    if (!ended) PlayerStep(again);
-  }
-  EXPECT_TRUE(ended) << "chapter 2 did not reach its end-of-chapter screen:\n"
-                     << again.screen().Text();
+  EXPECT_TRUE(PlayToTheEndOfTheChapter(again))
+      << "chapter 2 did not reach its end-of-chapter screen:\n"
+      << again.screen().Text();
   again.Keys("q");
   EXPECT_EQ(again.Wait(), 0);
 }
