@@ -82,8 +82,9 @@ def menu_background():
     w, h = 1080, 1920
     p = Picture(w, h)
     p.add(rect(0, 0, w, h, p.linear([(0, "#fff6ee"), (0.7, "#fbe6dc"), (1, "#f4cfc4")], 0, 0, 0, h)))
-    for x, y, s, c in ((140, 260, 0.9, "#f6c874"), (930, 200, 0.7, "#f4a98a"), (1000, 1250, 0.8, "#f6c874"),
-                       (170, 1320, 0.6, "#f4a98a")):
+    # Clear of the main menu's row at y 1150 to 1270 (its shortcuts stand at the sides).
+    for x, y, s, c in ((140, 260, 0.9, "#f6c874"), (930, 200, 0.7, "#f4a98a"), (1010, 1060, 0.7, "#f6c874"),
+                       (80, 1400, 0.6, "#f4a98a")):
         p.add(group([lantern(x, y, s, c)], opacity=0.55))
     p.add(path(smooth_d([(0, 1700), (220, 1650), (460, 1690), (700, 1640), (1080, 1690), (1080, 1920), (0, 1920)]),
                "#eab6b0", opacity=0.8))

@@ -199,6 +199,11 @@ def icon(kind):
               line(64, 42, 64, 94, "#d86a8c", 4))
         for y in (50, 62, 74):
             p.add(line(36, y, 56, y + 3, "#d86a8c", 3), line(72, y + 3, 92, y, "#d86a8c", 3))
+    elif kind == "dress":  # the wardrobe: the character editor
+        p.add(path("M52,28 L56,44 L72,44 L76,28", "none", **{**s, "stroke_width": 5}),
+              path("M54,44 L74,44 L72,58 L96,98 Q64,106 32,98 L56,58Z", white,
+                   stroke=white, stroke_width=4, stroke_linejoin="round"),
+              line(55, 58, 73, 58, "#d86a8c", 4))
     elif kind == "comment":
         p.add(path("M30,38 Q30,28 40,28 L88,28 Q98,28 98,38 L98,72 Q98,82 88,82 L56,82 L38,98 L42,82 L40,82 Q30,82 30,72Z",
                    white, stroke=white, stroke_width=3, stroke_linejoin="round"))
@@ -219,7 +224,7 @@ def glow():
 BUTTON_SHAPES = [10, 12, 14, 16, 19, 22, 26, 30, 35, 41, 48, 56, 65, 76, 88]
 
 ICONS = ["coins", "lock", "sound", "sound_off", "vibration", "vibration_off", "language", "home", "back",
-         "blog", "share", "heart", "comment", "book"]
+         "blog", "share", "heart", "comment", "book", "dress"]
 
 
 # ---- Chapter covers and previews -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 // menu. The editor, the blog and the rating game have their own files.
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -132,6 +133,29 @@ void BuildMainMenuScreen(engine::Runtime& runtime) {
   screens::ScreenTexts* texts = screens::AddMainMenuShell(runtime, canvas, menu);
   screens::FollowLanguage(texts, canvas);
   screens::AddQuestPanel(canvas, menu, texts);
+  // Beside the daily task: the heroine's blog, and her wardrobe (the editor,
+  // which then returns here as it does for the daily task's outfit).
+  auto shortcut = [menu](const char* name, engine::Vec2 at, const char* icon,
+                         std::function<void()> go, const char* listener) {
+    engine::Button* button = MakeButton(menu, name, at, {150, 120}, "", std::move(go), listener);
+    screens::Dress(screens::Picture(button->gameObject(), "Icon", {}, {84, 84}), icon)
+        ->raycastTarget = false;
+  };
+  shortcut(
+      "ButtonMenuBlog", {-420, -250}, "Icon_Blog",
+      [] {
+        if (ScenaControler* navigation = ScenaControler::Find()) navigation->GoToBlog();
+      },
+      "ScenaControler.GoToBlog");
+  shortcut(
+      "ButtonMenuEditor", {420, -250}, "Icon_Dress",
+      [] {
+        ScenaControler* navigation = ScenaControler::Find();
+        if (!navigation) return;
+        GlobalVariables::shouldGoBackToHome = true;
+        navigation->GoToEditorCharacter();
+      },
+      "ScenaControler.GoToEditorCharacter");
   screens::AddTesterMenu(menu);
   screens::AddPopUp(canvas);
 }

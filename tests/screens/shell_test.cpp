@@ -171,6 +171,21 @@ TEST_F(ShellTest, ButtonsClickWhenPressedWhileSoundIsOn) {
   EXPECT_FALSE(click->isPlaying());
 }
 
+TEST_F(ShellTest, TheMenusShortcutsOpenTheBlogAndTheWardrobeWhichComesBackHome) {
+  rt.prefs().SetInt("LastLaunch", 99);  // no award pop-up
+  OpenMainMenu();
+  ASSERT_NE(GlobalVariables::storyBook->GetCurrentScene(), nullptr) << "a story to go back to";
+  ASSERT_TRUE(Tap("Canvas/MainMenu/ButtonMenuEditor"));
+  ASSERT_TRUE(RunUntil([&] { return rt->activeScreen() == "EditorCharacter"; }));
+  rt.Run(1);
+  ASSERT_TRUE(Tap("Canvas/Panel/ButtonOK"));
+  ASSERT_TRUE(RunUntil([&] { return rt->activeScreen() == "MainMenu"; }))
+      << "the wardrobe opened from the menu comes back to it, not into the story";
+  rt.Run(1);
+  ASSERT_TRUE(Tap("Canvas/MainMenu/ButtonMenuBlog"));
+  EXPECT_TRUE(RunUntil([&] { return rt->activeScreen() == "BlogScene"; }));
+}
+
 TEST_F(ShellTest, TheFirstRunIsDoneOnlyWhenANameIsConfirmed) {
   OpenMainMenu(true);
   ASSERT_TRUE(IsOpen("Canvas/StartLanguage"));
