@@ -133,6 +133,9 @@ class EditorChapterManager : public engine::Component {
   // counts an outfit quest step and leaves. Acts once per opening.
   void OkButton();
   void SetAllParamOK();
+  // After a confirmed look (by OK or the pay dialog): counts an outfit quest
+  // step, then goes home when the menu opened the editor, else runs pseudoOk.
+  void LeaveWithTheLook();
   // Whether the look was confirmed (by OK or the pay dialog) in this opening.
   bool confirmed() const { return confirmed_; }
   void MarkConfirmed() { confirmed_ = true; }

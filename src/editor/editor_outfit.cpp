@@ -406,6 +406,10 @@ void EditorChapterManager::OkButton() {
   confirmed_ = true;
   PutBackUnlockedPick();
   SetAllParamOK();
+  LeaveWithTheLook();
+}
+
+void EditorChapterManager::LeaveWithTheLook() {
   if (GlobalVariables::currentQuest &&
       GlobalVariables::currentQuest->type == QuestType::OutfitChange)
     GlobalVariables::AddQuestScore();

@@ -22,7 +22,7 @@ void PurchaseDialog::Confirm() {
   if (EditorScrollItem* trial = e->lastSelected.get(); trial && trial->IsLocked())
     trial->UpdateUnlocks();
   e->SetAllParamOK();
-  e->ClickPseudoOk();
+  e->LeaveWithTheLook();
 }
 
 void PurchaseDialog::Cancel() { gameObject()->SetActive(false); }

@@ -11,6 +11,7 @@
 #include "src/editor/purchase_dialog.h"
 #include "src/editor/unlock_panel.h"
 #include "src/shop/shop_manager.h"
+#include "src/state/global_variables.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace editor_test {
@@ -228,6 +229,27 @@ TEST_F(UnlockPanelTest, ThePayDialogNeedsItsSumPaysOnceAndKeepsTheLook) {
   EXPECT_FALSE(earrings->IsLocked());
   EXPECT_NE(UnlocksXml().find("<Earrings id=\"3\">1</Earrings>"), std::string::npos);
   EXPECT_TRUE(RunUntil([&] { return rt->activeScreen() != "EditorCharacter"; }, 3));
+}
+
+TEST_F(UnlockPanelTest, PayingForTheLookCountsTheOutfitQuestAndGoesHomeWhenTheMenuOpenedIt) {
+  velmora::Quest quest;
+  quest.type = velmora::QuestType::OutfitChange;
+  quest.goal = 3;
+  velmora::GlobalVariables::currentQuest = quest;
+  velmora::GlobalVariables::shouldGoBackToHome = true;
+  Open();
+  EditorScrollItem* earrings = Item("ScrollEarrings", "3");
+  Lock(earrings);
+  earrings->SelectItem();
+  rt.Frames(1);
+  ASSERT_TRUE(Tap("Canvas/Panel/ButtonBuy"));
+  rt.Frames(1);
+  Coins(At("Canvas/Panel/PurchaseDialog")->GetComponent<velmora::PurchaseDialog>()->sum);
+
+  ASSERT_TRUE(Tap("Canvas/Panel/PurchaseDialog/ButtonConfirm"));
+  EXPECT_EQ(velmora::GlobalVariables::currentQuest->currentProgress, 1);
+  EXPECT_FALSE(velmora::GlobalVariables::shouldGoBackToHome);
+  EXPECT_TRUE(RunUntil([&] { return rt->activeScreen() == "MainMenu"; }, 3));
 }
 
 }  // namespace
