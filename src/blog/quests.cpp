@@ -1,5 +1,6 @@
 #include "src/blog/quests.h"
 
+#include <algorithm>
 #include <chrono>
 #include <pugixml.hpp>
 #include <random>
@@ -71,6 +72,12 @@ std::vector<Entry> ReadQuests(pugi::xml_document& doc) {
     if (!id || !goal || !reward || *goal < 1 || *reward < 1) {
       engine::LogError("Quests: quest \"" + std::string(q.attribute("id").value()) +
                        "\" needs a whole id, a goal and a reward of at least 1; it is never drawn");
+      continue;
+    }
+    // The saved quest is found again by its id, so an id names one quest.
+    if (std::any_of(quests.begin(), quests.end(), [&](const Entry& e) { return e.id == *id; })) {
+      engine::LogError("Quests: quest \"" + std::to_string(*id) +
+                       "\" repeats an earlier quest's id; it is never drawn");
       continue;
     }
     quests.push_back({*id, q});

@@ -132,6 +132,7 @@ TEST(QuestFile, OnlyQuestsThatCanBeDoneAreDrawn) {
     <quest id="x"><title lang="_usa">No id</title><goal>1</goal><reward>5</reward><type>0</type></quest>
     <quest id="2"><title lang="_usa">Free coins</title><goal>2</goal><reward>0</reward><type>0</type></quest>
     <quest id="3"><title lang="_usa">Good</title><goal>2</goal><reward>5</reward><type>7</type></quest>
+    <quest id="3"><title lang="_usa">Twin</title><goal>1</goal><reward>5</reward><type>0</type></quest>
   </quests>)");
   testing_support::TestRuntime rt(content.path());
   velmora::LanguageManager::chosenLanguage = "_usa";
@@ -142,7 +143,7 @@ TEST(QuestFile, OnlyQuestsThatCanBeDoneAreDrawn) {
     EXPECT_EQ(drawn->type, QuestType::BasicRate) << "type 7 is no type";
     EXPECT_EQ(rt->prefs().GetInt(Quests::kCurrentQuest), 3);
   }
-  EXPECT_EQ(log.CountContaining("it is never drawn"), 3 * 20);
+  EXPECT_EQ(log.CountContaining("it is never drawn"), 4 * 20);
   velmora::LanguageManager::ResetForTests();
 }
 
