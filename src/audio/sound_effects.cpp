@@ -111,6 +111,8 @@ void SoundManager::PlayClickChoiceser() { PlayEffect("Click_Choiceser"); }
 void SoundManager::StopClickChoiceser() { StopEffect("Click_Choiceser"); }
 void SoundManager::PlayClickNext() { PlayEffect("Click_Next"); }
 void SoundManager::StopClickNext() { StopEffect("Click_Next"); }
+void SoundManager::PlayCoin() { PlayEffect("Coin"); }
+void SoundManager::PlayUnlock() { PlayEffect("Unlock"); }
 
 const std::map<std::string, SoundManager::EffectEntry, std::less<>>& SoundManager::EffectTable() {
   static const std::map<std::string, EffectEntry, std::less<>> table = {
@@ -189,8 +191,9 @@ const std::vector<std::string>& SoundManager::ChildNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n;
     for (const auto& [name, entry] : EffectTable()) n.push_back(name);
-    for (const char* click : {"Click_Interface", "Click_Choiceser", "Click_Next"})
-      n.push_back(click);
+    for (const char* interface :
+         {"Click_Interface", "Click_Choiceser", "Click_Next", "Coin", "Unlock"})
+      n.push_back(interface);
     return n;
   }();
   return names;

@@ -63,6 +63,10 @@ class SoundManager : public engine::Component {
   static void StopClickChoiceser();
   static void PlayClickNext();
   static void StopClickNext();
+  // The interface's own two sounds beside the clicks: coins paid out and
+  // something the player has been waiting for opening.
+  static void PlayCoin();
+  static void PlayUnlock();
 
   // One pair per effect name. Playing starts the child's source from the
   // beginning; both are ignored while sound is off or when the child or its
@@ -176,7 +180,8 @@ class SoundManager : public engine::Component {
   static const std::map<std::string, EffectEntry, std::less<>>& EffectTable();
   // The 26 music names and the clip each loads (below projectName + "/Audio/").
   static const std::map<std::string, std::string, std::less<>>& MusicTable();
-  // The 53 child objects a manager looks for: the effects and the three clicks.
+  // The 55 child objects a manager looks for: the effects, the three clicks,
+  // "Coin" and "Unlock".
   static const std::vector<std::string>& ChildNames();
 
   // ---- Messages by method name ---------------------------------------------------

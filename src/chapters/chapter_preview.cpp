@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/audio/sound_manager.h"
 #include "src/chapters/chapter_actions.h"
 #include "src/chapters/cooldown_checker_preview.h"
 #include "src/chapters/scrol_item_chapter.h"
@@ -168,6 +169,7 @@ void ChapterPreview::PlayTrailer() {
 // ---- Unlocking and playing ---------------------------------------------------------------------
 
 void ChapterPreview::RemoveLock() {
+  if (locker && locker->activeSelf()) SoundManager::PlayUnlock();  // the lock opens
   Show(locker, false);
   Show(coinsButton, false);
   if (data)

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "src/audio/sound_manager.h"
 #include "src/editor/editor_chapter_manager.h"
 #include "src/editor/unlock_panel.h"
 #include "src/services/corvenna_cms.h"
@@ -157,6 +158,7 @@ void EditorScrollItem::FireLockTrigger(const char* trigger, const char* reset) {
 // ---- Rewards and unlocks -----------------------------------------------------------------
 
 void EditorScrollItem::UpdateUnlocks() {
+  if (IsLocked()) SoundManager::PlayUnlock();
   Unlock();
   if (EditorChapterManager* e = editor.get()) {
     e->ItemUnlocked(this);

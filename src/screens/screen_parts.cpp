@@ -276,6 +276,7 @@ engine::Animator* ClosingPanel(GameObject* panel, engine::OpenCloseLook look) {
 const char* CoinBurstPrefab() {
   if (!Prefabs::Has(kCoinBurst))
     Prefabs::Register(kCoinBurst, [](GameObject* parent) {
+      SoundManager::PlayCoin();
       return ParticleBurst(parent, kCoinBurst, {160, 160}, 0.4, 40, "Icon_Coins", 44);
     });
   return kCoinBurst;

@@ -1,5 +1,6 @@
 // The interface's sounds ship as short WAV files that the sound manager's
-// effect sources pick up, so a click, the next line and a choice are heard.
+// effect sources pick up, so a click, the next line, a choice, coins and an
+// unlock are heard.
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,12 @@ TEST(InterfaceSounds, TheClicksShipAsShortClipsOnTheirSources) {
   velmora::GlobalVariables::ResetForTests();
   testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
   engine::GameObject* manager = velmora::CreateSoundManagerObject(rt.rt());
-  for (const char* name : {"Click_Interface", "Click_Next", "Click_Choiceser"}) {
+  for (const char* name : {"Click_Interface", "Click_Next", "Click_Choiceser", "Coin", "Unlock"}) {
     auto* source = manager->Find(name, true)->GetComponent<engine::AudioSource>();
     ASSERT_TRUE(source && source->clip) << name;
     EXPECT_EQ(source->clip->file, std::string("Velmora/Audio/") + name + ".wav");
     EXPECT_GT(source->clip->length, 0.03f) << name;
     EXPECT_LT(source->clip->length, 1.0f) << name;
-  }
-  for (const char* name : {"Coin", "Unlock"}) {
-    auto clip = engine::LoadAudioClip(rt->resources(), std::string("Velmora/Audio/") + name);
-    EXPECT_GT(clip->length, 0.1f) << name;
-    EXPECT_LT(clip->length, 1.0f) << name;
   }
 }
 

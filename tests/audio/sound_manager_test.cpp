@@ -50,7 +50,7 @@ class SoundManagerTest : public ::testing::Test {
 TEST_F(SoundManagerTest, NameTablesHaveTheirExactSizes) {
   EXPECT_EQ(SoundManager::EffectTable().size(), 50u);
   EXPECT_EQ(SoundManager::MusicTable().size(), 26u);
-  EXPECT_EQ(SoundManager::ChildNames().size(), 53u);
+  EXPECT_EQ(SoundManager::ChildNames().size(), 55u);
   EXPECT_EQ(SoundManager::MusicTable().at("LasVegas"), "LasVegasMusic");
   for (const auto& [name, file] : SoundManager::MusicTable())
     EXPECT_FALSE(SoundManager::EffectTable().contains(name)) << name;
@@ -107,8 +107,10 @@ TEST_F(SoundManagerTest, ClicksAndStopAllEffect) {
   SoundManager::PlayClickInterface();
   SoundManager::PlayClickChoiceser();
   SoundManager::PlayClickNext();
-  for (const char* click : {"Click_Interface", "Click_Choiceser", "Click_Next"})
-    EXPECT_TRUE(Effect(click)->isPlaying());
+  SoundManager::PlayCoin();
+  SoundManager::PlayUnlock();
+  for (const char* click : {"Click_Interface", "Click_Choiceser", "Click_Next", "Coin", "Unlock"})
+    EXPECT_TRUE(Effect(click)->isPlaying()) << click;
   SoundManager::StopClickNext();
   EXPECT_FALSE(Effect("Click_Next")->isPlaying());
 

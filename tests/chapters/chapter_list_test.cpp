@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/audio_source.h"
 #include "engine/platform/http_date.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/app/internet_manager.h"
 #include "src/app/pop_up_manager.h"
+#include "src/audio/sound_manager.h"
 #include "src/chapters/chapter_preview.h"
 #include "src/chapters/cooldown_checker.h"
 #include "src/chapters/notification_logic.h"
@@ -341,7 +343,17 @@ class FastPass : public ChapterListTest {
 
 TEST_F(FastPass, FiftyCoinsOpenTheChapterAndLeaveNone) {
   OpenForChapter3(50);
+  ASSERT_TRUE(velmora::SoundManager::instance);
+  auto heard = [](const char* sound) {
+    return velmora::SoundManager::instance->gameObject()
+        ->Find(sound, true)
+        ->GetComponent<engine::AudioSource>()
+        ->playCount();
+  };
+  ASSERT_EQ(heard("Coin") + heard("Unlock"), 0);
   ASSERT_TRUE(Tap("Canvas/FastPass/Card/ButtonBuy"));
+  EXPECT_EQ(heard("Coin"), 1) << "the coins burst";
+  EXPECT_EQ(heard("Unlock"), 1) << "the chapter opens";
   EXPECT_EQ(velmora::ShopManager::Balance(), 0);
   EXPECT_EQ(Chapter(3).state, ChapterStatus::Unlock);
   EXPECT_EQ(UnlockDates::Text(3), "2010-01-01T00:00:00Z");
