@@ -204,16 +204,28 @@ TEST_F(UnlockPanelTest, ColourSwatchesNeverBecomeTheItemThePanelActsOn) {
   EXPECT_EQ(editor->lastSelected.get(), Item("ScrollLips", "2"));
 }
 
-TEST_F(UnlockPanelTest, ThePayDialogNeedsItsSumPaysOnceAndKeepsTheLook) {
-  Open();
-  EditorScrollItem* earrings = Item("ScrollEarrings", "3");
-  Lock(earrings);
-  earrings->SelectItem();
-  rt.Frames(1);
-  ASSERT_TRUE(Tap("Canvas/Panel/ButtonBuy"));
-  EXPECT_FALSE(Tap("Canvas/Panel/PurchaseDialog/ButtonConfirm")) << "not before it has opened";
-  rt.Frames(1);
-  const int sum = At("Canvas/Panel/PurchaseDialog")->GetComponent<velmora::PurchaseDialog>()->sum;
+class PayDialogTest : public UnlockPanelTest {
+ protected:
+  // Opens the editor, tries on earrings 3, locked, and opens the pay dialog.
+  EditorScrollItem* OpenThePayDialog() {
+    Open();
+    EditorScrollItem* earrings = Item("ScrollEarrings", "3");
+    Lock(earrings);
+    earrings->SelectItem();
+    rt.Frames(1);
+    EXPECT_TRUE(Tap("Canvas/Panel/ButtonBuy"));
+    EXPECT_FALSE(Tap("Canvas/Panel/PurchaseDialog/ButtonConfirm")) << "not before it has opened";
+    rt.Frames(1);
+    return earrings;
+  }
+  int Sum() {
+    return At("Canvas/Panel/PurchaseDialog")->GetComponent<velmora::PurchaseDialog>()->sum;
+  }
+};
+
+TEST_F(PayDialogTest, ItNeedsItsSumPaysOnceAndKeepsTheLook) {
+  EditorScrollItem* earrings = OpenThePayDialog();
+  const int sum = Sum();
 
   Coins(sum - 1);
   ASSERT_TRUE(Tap("Canvas/Panel/PurchaseDialog/ButtonConfirm"));
@@ -231,20 +243,14 @@ TEST_F(UnlockPanelTest, ThePayDialogNeedsItsSumPaysOnceAndKeepsTheLook) {
   EXPECT_TRUE(RunUntil([&] { return rt->activeScreen() != "EditorCharacter"; }, 3));
 }
 
-TEST_F(UnlockPanelTest, PayingForTheLookCountsTheOutfitQuestAndGoesHomeWhenTheMenuOpenedIt) {
+TEST_F(PayDialogTest, PayingCountsTheOutfitQuestAndGoesHomeWhenTheMenuOpenedTheEditor) {
   velmora::Quest quest;
   quest.type = velmora::QuestType::OutfitChange;
   quest.goal = 3;
   velmora::GlobalVariables::currentQuest = quest;
   velmora::GlobalVariables::shouldGoBackToHome = true;
-  Open();
-  EditorScrollItem* earrings = Item("ScrollEarrings", "3");
-  Lock(earrings);
-  earrings->SelectItem();
-  rt.Frames(1);
-  ASSERT_TRUE(Tap("Canvas/Panel/ButtonBuy"));
-  rt.Frames(1);
-  Coins(At("Canvas/Panel/PurchaseDialog")->GetComponent<velmora::PurchaseDialog>()->sum);
+  OpenThePayDialog();
+  Coins(Sum());
 
   ASSERT_TRUE(Tap("Canvas/Panel/PurchaseDialog/ButtonConfirm"));
   EXPECT_EQ(velmora::GlobalVariables::currentQuest->currentProgress, 1);
