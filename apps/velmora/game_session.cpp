@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sqlite_preferences.h"
+#include "engine/render/font_text_measure.h"
 #include "engine/render/offscreen_frame_renderer.h"
 #include "engine/ui/button.h"
 #include "native/desktop/desktop_activity.h"
@@ -51,6 +52,7 @@ std::unique_ptr<engine::Runtime> MakeRuntime(const Options& options,
   // are drawn offscreen at the screen's size.
   runtime->SetScreenSize(options.width, options.height);
   runtime->SetFrameRenderer(std::make_unique<engine::OffscreenFrameRenderer>(runtime->resources()));
+  runtime->SetTextMeasure(std::make_unique<engine::FontTextMeasure>());
   RegisterScreens(*runtime);
   return runtime;
 }

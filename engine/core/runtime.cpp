@@ -13,6 +13,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/sqlite_preferences.h"
+#include "engine/ui/text_measure.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,10 @@ void Runtime::SetScreenSize(int width, int height) {
 
 void Runtime::SetFrameRenderer(std::unique_ptr<FrameRenderer> renderer) {
   frameRenderer_ = std::move(renderer);
+}
+
+void Runtime::SetTextMeasure(std::unique_ptr<TextMeasure> measure) {
+  textMeasure_ = std::move(measure);
 }
 
 // ---- Frame -------------------------------------------------------------------

@@ -47,6 +47,7 @@ class Resources;
 class NativeActivity;
 class ActivityHandle;
 class FrameRenderer;
+class TextMeasure;
 
 struct RuntimeConfig {
   std::filesystem::path contentRoot = "content";
@@ -193,6 +194,10 @@ class Runtime {
   // null when the front end installed none.
   FrameRenderer* frameRenderer() const { return frameRenderer_.get(); }
   void SetFrameRenderer(std::unique_ptr<FrameRenderer> renderer);
+  // How tall texts are when drawn (engine/ui/text_measure.h); null when the
+  // front end installed none.
+  TextMeasure* textMeasure() const { return textMeasure_.get(); }
+  void SetTextMeasure(std::unique_ptr<TextMeasure> measure);
 
  private:
   friend class Component;
@@ -278,6 +283,7 @@ class Runtime {
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
   std::unique_ptr<FrameRenderer> frameRenderer_;
+  std::unique_ptr<TextMeasure> textMeasure_;
 
   // Objects.
   std::vector<std::unique_ptr<GameObject>> persistentRoots_;

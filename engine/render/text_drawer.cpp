@@ -392,6 +392,15 @@ std::vector<std::string> TextDrawer::Lines(const Text& label, float pixelWidth,
   return out;
 }
 
+float TextDrawer::Height(const Text& label, float width) {
+  if (!ttfReady_ || label.text.empty()) return 0;
+  const Face face = FaceFor(label.font, label.fontStyle, std::max(1, label.fontSize));
+  if (!face.primary) return 0;
+  const int maxWidth = std::max(1, static_cast<int>(std::floor(width)));
+  return static_cast<float>(
+      Layout(label.text, face, maxWidth, label.lineSpacing, IsRightToLeft(label.text)).height);
+}
+
 void TextDrawer::DrawCaption(std::string_view caption, const PixelRect& rect, float maxPixels,
                              Color tint) {
   if (!ttfReady_ || caption.empty() || rect.w < 8 || rect.h < 8) return;

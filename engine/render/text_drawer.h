@@ -55,6 +55,9 @@ class TextDrawer {
   // The lines `label` is drawn in at `pixelsPerUnit` in a rectangle
   // `pixelWidth` wide, top to bottom, each in visual order.
   std::vector<std::string> Lines(const Text& label, float pixelWidth, float pixelsPerUnit);
+  // How tall `label` is laid out at its own font size (no best fit) in a
+  // rectangle `width` canvas units wide, in canvas units; 0 without fonts.
+  float Height(const Text& label, float width);
   // Drops line pictures not drawn for a while.
   void EndFrame();
 

@@ -5,8 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_measure.h"
 #include "src/playback/scene_container.h"
 #include "src/playback/text_box_shadow.h"
 
@@ -86,13 +88,23 @@ int Message::EstimatedLines(std::size_t characters, float width, int fontSize) {
   return std::max(1, static_cast<int>(std::ceil(static_cast<float>(characters) / perLine)));
 }
 
+float Message::TextHeight(const engine::Text& label) const {
+  const float width = label.transform().size.x;
+  if (engine::TextMeasure* measure = runtime().textMeasure()) {
+    // Measured a little narrower and taller than the label, so that the
+    // text still fits when it is drawn at a smaller pixel size, where the
+    // letters round to slightly other widths.
+    if (const float measured = measure->Height(label, width * 0.96f); measured > 0)
+      return measured * 1.04f;
+  }
+  const int lines = EstimatedLines(label.characterCount(), width, label.fontSize);
+  return static_cast<float>(lines) * static_cast<float>(label.fontSize) * 1.25f * label.lineSpacing;
+}
+
 void Message::LateUpdate() {
   engine::Text* label = label_.get();
   if (!label) return;
-  const int lines =
-      EstimatedLines(label->characterCount(), label->transform().size.x, label->fontSize);
-  const float textHeight =
-      static_cast<float>(lines) * static_cast<float>(label->fontSize) * 1.25f * label->lineSpacing;
+  const float textHeight = TextHeight(*label);
   label->transform().size.y = textHeight;
   const float height = textHeight + verticalPadding;
   transform().size.y = height;

@@ -58,7 +58,8 @@ class SMSManager : public engine::Component {
 };
 
 // One bubble. While it has its mirror (textScript) its text follows the
-// dialogue box; its height follows the length of its text, and its
+// dialogue box; its height follows its text (as the runtime's text measure
+// lays it out, else estimated from its length), and its
 // children "Top" and "Bottom" (rounded caps, when it has them) stay at its
 // edges with "Middle" filling the space between.
 class Message : public engine::Component {
@@ -69,7 +70,8 @@ class Message : public engine::Component {
   bool IsFrozen() const { return !textScript; }
 
   // The lines a text of `characters` takes in a label `width` units wide at
-  // `fontSize` (an estimate: half the font size per character).
+  // `fontSize` (an estimate: half the font size per character), used where
+  // no text measure is installed.
   static int EstimatedLines(std::size_t characters, float width, int fontSize);
 
   engine::Ref<TextBoxShadow> textScript;
@@ -84,6 +86,8 @@ class Message : public engine::Component {
   void LateUpdate() override;
 
  private:
+  float TextHeight(const engine::Text& label) const;
+
   engine::Ref<engine::Text> label_;
   engine::Ref<engine::GameObject> top_, middle_, bottom_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text_measure.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/localization/story_text.h"
 #include "src/playback/phone_actors.h"
@@ -80,6 +81,35 @@ class PhoneTest : public StoryStageTest {
            "</line></storyItem>";
   }
 };
+
+// Lays a text out as one line of 50 units per 10 characters.
+class TenPerLine : public engine::TextMeasure {
+ public:
+  float Height(const engine::Text& label, float) override {
+    return 50.0f * static_cast<float>((label.text.size() + 9) / 10);
+  }
+};
+
+TEST(MessageBubble, GrowsToTheTextMeasuresHeightOrElseToTheEstimate) {
+  testing_support::TestRuntime rt;
+  engine::GameObject* bubble = rt->CreateObject("Bubble");
+  bubble->transform().size = {600, 100};
+  engine::GameObject* text = bubble->AddChild("Text");
+  text->transform().size = {560, 60};
+  auto* label = text->AddComponent<engine::Text>(std::string(25, 'a'));
+  label->fontSize = 36;
+  text->AddComponent<TextBoxShadow>();  // no box to mirror: the text stays
+  auto* message = bubble->AddComponent<Message>();
+  rt.Frames(1);
+  // No measure: 31 characters a line at 36 units, one line of 45 units.
+  EXPECT_FLOAT_EQ(text->transform().size.y, 45);
+  EXPECT_FLOAT_EQ(bubble->transform().size.y, 45 + message->verticalPadding);
+
+  rt->SetTextMeasure(std::make_unique<TenPerLine>());
+  rt.Frames(1);
+  EXPECT_FLOAT_EQ(text->transform().size.y, 150 * 1.04f) << "three lines, with room to spare";
+  EXPECT_FLOAT_EQ(bubble->transform().size.y, 150 * 1.04f + message->verticalPadding);
+}
 
 TEST(PhoneActors, OneRuleTellsWhichActorsCarryAPhone) {
   for (const char* name :

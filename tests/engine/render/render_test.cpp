@@ -13,6 +13,7 @@
 #include "engine/media/camera.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/renderer.h"
+#include "engine/render/font_text_measure.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/text_drawer.h"
 #include "engine/ui/button.h"
@@ -284,6 +285,36 @@ TEST_F(RenderTest, RightToLeftTextLinesUpOnTheRightAndWrapsInReadingOrder) {
   EXPECT_NE(lines.front().find("\uFE8D"), std::string::npos) << "first word read, top line";
   EXPECT_NE(lines.front().find("Mila"), std::string::npos);
   EXPECT_NE(lines.back().find("\uFE9D"), std::string::npos) << "last word read, bottom line";
+}
+
+TEST_F(RenderTest, ALabelAsTallAsTheTextMeasureSaysKeepsItsSizeUnderBestFit) {
+  // An Arabic chat line and an English one, wrapped to a bubble's width.
+  GameObject* canvas = Canvas("Canvas", {1, 1, 1, 1});
+  GameObject* o = canvas->AddChild("Label");
+  auto* text = o->AddComponent<engine::Text>();
+  text->fontSize = 34;
+  text->color = Color::Black();
+  engine::FontTextMeasure measure;
+  const Rgb white{255, 255, 255};
+  for (const char* line : {"\uFEEB\uFEE0\uFEDB \uFE8D\uFEDF\uFEB8\uFE8E\uFEAD\uFE8E\uFECB "
+                           "\uFEF2\uFED3 \uFE94\uFECB\uFEEE\uFEC4\uFED8\uFEE3 "
+                           "\uFE80\uFE8E\uFE91\uFEAE\uFEEC\uFEDC\uFEDF\uFE8D "
+                           "\uFE94\uFE8E\uFEF4\uFEA4\uFEDF\uFE8D \uFEAA\uFEF4\uFED7",
+                           "Power's out on the whole street! Are you alive over there, Maya?"}) {
+    text->text = line;
+    text->font = engine::TextDrawer::IsRightToLeft(line) ? "Noto Sans Arabic" : "Arial";
+    text->resizeTextForBestFit = false;
+    o->transform().size = {496, 1000};
+    const auto whole = InkShape(Draw(1080, 1920), white);
+    const float height = measure.Height(*text, 496);
+    ASSERT_GT(height, 80) << "more than one line: " << line;
+    o->transform().size = {496, height};
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 12;
+    EXPECT_EQ(InkShape(Draw(1080, 1920), white), whole) << line;
+  }
+  text->text = "";
+  EXPECT_EQ(measure.Height(*text, 496), 0);
 }
 
 TEST_F(RenderTest, PicturesDrawTheirRegionAndBadPicturesArePlaceholders) {
