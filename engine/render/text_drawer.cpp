@@ -94,6 +94,42 @@ bool IsArabicScript(char32_t c) {
          (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+// Whether `word` reads left to right inside a right-to-left line: it has a
+// Latin letter or a digit and no Arabic-script letter ("Lady", "2019").
+bool ReadsLeftToRight(std::string_view word) {
+  bool strong = false;
+  for (size_t i = 0; i < word.size();) {
+    size_t n = 1;
+    const char32_t c = Decode(word, i, n);
+    if (IsArabicScript(c)) return false;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+        (c >= 0xC0 && c <= 0x24F))
+      strong = true;
+    i += n;
+  }
+  return strong;
+}
+
+// A right-to-left line's words from visual order to reading order, or back
+// (the same step): reversed, but each run of left-to-right words keeps its
+// order, so a name like "Lady Daredevil" stays whole and in order.
+std::vector<std::string> SwapReadingOrder(const std::vector<std::string>& words) {
+  std::vector<std::string> out;
+  out.reserve(words.size());
+  size_t i = words.size();
+  while (i > 0) {
+    if (!ReadsLeftToRight(words[i - 1])) {
+      out.push_back(words[--i]);
+      continue;
+    }
+    size_t start = i - 1;
+    while (start > 0 && ReadsLeftToRight(words[start - 1])) --start;
+    for (size_t k = start; k < i; ++k) out.push_back(words[k]);
+    i = start;
+  }
+  return out;
+}
+
 int Width(TTF_Font* font, const std::string& text) {
   int w = 0;
   if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, nullptr);
@@ -245,18 +281,34 @@ const TextDrawer::Block& TextDrawer::Layout(const std::string& text, const Face&
   const int spaceWidth = Width(face.primary, " ");
   for (const std::string& paragraph : Split(text, '\n')) {
     std::vector<std::string> words = Split(paragraph, ' ');
-    if (rtl) std::reverse(words.begin(), words.end());  // reading order
+    if (rtl) words = SwapReadingOrder(words);
     Line line;
     bool empty = true;
+    std::vector<std::string> lineWords;  // right to left: the line's words in reading order
+    auto endLine = [&] {
+      if (rtl) {
+        // The line is drawn left to right, its words in visual order again.
+        line = Line{};
+        bool first = true;
+        for (const std::string& word : SwapReadingOrder(lineWords)) {
+          if (!first) append(line, {{face.primary, " ", spaceWidth}}, false);
+          append(line, runsOf(word), false);
+          first = false;
+        }
+        lineWords.clear();
+      }
+      block.lines.push_back(std::move(line));
+      line = Line{};
+    };
     for (const std::string& word : words) {
       std::vector<Run> runs = runsOf(word);
       int w = 0;
       for (const Run& r : runs) w += r.width;
       if (!empty && line.width + spaceWidth + w > maxWidth) {
-        block.lines.push_back(std::move(line));
-        line = Line{};
+        endLine();
         empty = true;
       }
+      if (rtl) lineWords.push_back(word);
       if (!empty) append(line, {{face.primary, " ", spaceWidth}}, rtl);
       // A word wider than the line breaks between characters.
       if (w > maxWidth && maxWidth > 0 && !rtl) {
@@ -279,7 +331,7 @@ const TextDrawer::Block& TextDrawer::Layout(const std::string& text, const Face&
       append(line, std::move(runs), rtl);
       empty = false;
     }
-    block.lines.push_back(std::move(line));
+    endLine();
   }
   block.lineHeight = static_cast<int>(std::lround(TTF_FontLineSkip(face.primary) * lineSpacing));
   block.ascent = TTF_FontAscent(face.primary);

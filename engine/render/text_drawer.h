@@ -16,8 +16,10 @@
 // block and each line. Best fit shrinks the size (down to the label's
 // minimum) until the block fits the rectangle. Right-to-left paragraphs
 // (any Arabic-script character) arrive in visual order: when they wrap, the
-// first line in reading order (the string's right end) goes on top, and a
-// left-aligned label lines up on the right, where its lines start.
+// first line in reading order (the string's right end) goes on top, a run
+// of left-to-right words inside ("Lady Daredevil") keeps its order when it
+// is split, and a left-aligned label lines up on the right, where its lines
+// start.
 //
 // Fonts are searched in $VELMORA_FONT_DIRS (":"-separated), then in the
 // system's font folders.

@@ -285,6 +285,27 @@ TEST_F(RenderTest, RightToLeftTextLinesUpOnTheRightAndWrapsInReadingOrder) {
   EXPECT_NE(lines.front().find("\uFE8D"), std::string::npos) << "first word read, top line";
   EXPECT_NE(lines.front().find("Mila"), std::string::npos);
   EXPECT_NE(lines.back().find("\uFE9D"), std::string::npos) << "last word read, bottom line";
+
+  // A Latin name of two words at the end of the reading: at any width, it is
+  // read after the Arabic words and in its own order, on one line or two.
+  text->text = "Lady Daredevil \uFE8F\uFE8F\uFE8F \uFE8D\uFE8D\uFE8D";
+  text->fontSize = 40;
+  for (float width = 120; width <= 1000; width += 40) {
+    const auto wrapped = drawer.Lines(*text, width, 1);
+    auto lineOf = [&](const char* word) {
+      for (size_t i = 0; i < wrapped.size(); ++i)
+        if (wrapped[i].find(word) != std::string::npos) return static_cast<int>(i);
+      return -1;
+    };
+    const int lady = lineOf("Lady"), daredevil = lineOf("Daredevil");
+    ASSERT_GE(lady, 0);
+    ASSERT_GE(daredevil, lady) << width;
+    EXPECT_GE(lady, lineOf("\uFE8F")) << width;
+    EXPECT_GE(lineOf("\uFE8F"), lineOf("\uFE8D")) << width;
+    if (lady == daredevil) {
+      EXPECT_LT(wrapped[lady].find("Lady"), wrapped[lady].find("Daredevil")) << width;
+    }
+  }
 }
 
 TEST_F(RenderTest, ALabelAsTallAsTheTextMeasureSaysKeepsItsSizeUnderBestFit) {
