@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the interface sounds as WAV files below content/Velmora/Audio (16-bit mono, 22050 Hz),
-synthesised here from sine partials and envelopes. Deterministic: the same bytes every run.
+"""Writes the interface sounds and the story's effects as WAV files below content/Velmora/Audio
+(16-bit mono, 22050 Hz), synthesised here from sine partials, noise and envelopes (the effects in
+story_sounds.py). Deterministic: the same samples every run.
 
-    python3 scripts/art/make_sounds.py
+    python3 scripts/art/make_sounds.py            # all sounds
+    python3 scripts/art/make_sounds.py --check    # exit 1 when a file would change
 """
 
+import argparse
 import math
 import os
 import struct
 import sys
 import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import story_sounds  # noqa: E402
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -66,23 +72,56 @@ SOUNDS = {
 }
 
 
-def write(name, samples):
-    peak = max(1e-6, max(abs(s) for s in samples))
-    scale = min(1.0, 0.9 / peak)
-    frames = b"".join(struct.pack("<h", int(round(s * scale * 32767))) for s in samples)
-    path = os.path.join(AUDIO, name + ".wav")
+def pcm(samples, peak):
+    """16-bit samples, scaled down where needed so that the loudest is at most `peak` of full
+    scale."""
+    loudest = max(1e-6, max(abs(s) for s in samples))
+    scale = min(1.0, peak / loudest)
+    return [int(round(s * scale * 32767)) for s in samples]
+
+
+def write(path, values):
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(frames)
-    return path
+        w.writeframes(b"".join(struct.pack("<h", v) for v in values))
+
+
+def same(path, values):
+    """Whether the file holds these samples (within one step: libm may round a sine otherwise)."""
+    try:
+        with wave.open(path, "rb") as w:
+            if (w.getnchannels(), w.getsampwidth(), w.getframerate()) != (1, 2, RATE):
+                return False
+            data = w.readframes(w.getnframes())
+    except (OSError, EOFError, wave.Error):
+        return False
+    old = struct.unpack("<%dh" % (len(data) // 2), data)
+    return len(old) == len(values) and all(abs(a - b) <= 1 for a, b in zip(old, values))
 
 
 def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true")
+    args = ap.parse_args()
     os.makedirs(AUDIO, exist_ok=True)
-    for name, make in SOUNDS.items():
-        print(os.path.relpath(write(name, make()), os.getcwd()))
+    sounds = {name: (make, 0.9) for name, make in SOUNDS.items()}
+    sounds.update(story_sounds.EFFECTS)
+    changed = []
+    for name, (make, peak) in sounds.items():
+        path = os.path.join(AUDIO, name + ".wav")
+        values = pcm(make(), peak)
+        if same(path, values):
+            continue
+        changed.append(os.path.relpath(path, os.getcwd()))
+        if not args.check:
+            write(path, values)
+    if args.check and changed:
+        print("out of date:\n  " + "\n  ".join(changed))
+        return 1
+    if not args.check:
+        print(f"{len(changed)} sounds written")
     return 0
 
 

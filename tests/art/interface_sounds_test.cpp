@@ -1,6 +1,6 @@
-// The interface's sounds ship as short WAV files that the sound manager's
-// effect sources pick up, so a click, the next line, a choice, coins and an
-// unlock are heard.
+// The interface's sounds and the story's synthesised effects ship as short
+// WAV files that the sound manager's effect sources pick up, so a click, the
+// next line, a choice, coins, an unlock and the shop's door bell are heard.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,21 @@ TEST(InterfaceSounds, TheClicksShipAsShortClipsOnTheirSources) {
     EXPECT_EQ(source->clip->file, std::string("Velmora/Audio/") + name + ".wav");
     EXPECT_GT(source->clip->length, 0.03f) << name;
     EXPECT_LT(source->clip->length, 1.0f) << name;
+  }
+}
+
+TEST(StorySounds, TheShippedEffectsAreOnTheSourcesTheStoryPlays) {
+  velmora::GlobalVariables::ResetForTests();
+  testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
+  engine::GameObject* manager = velmora::CreateSoundManagerObject(rt.rt());
+  // "Waves" in a story action plays the "SeaWaves" source.
+  for (const char* name : {"DoorBells", "DoorNock", "DoorOpen", "SeaWaves", "Wind", "ThunderLight",
+                           "PhoneVibration", "Calling", "WriteOnPaper"}) {
+    auto* source = manager->Find(name, true)->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source && source->clip) << name;
+    EXPECT_EQ(source->clip->file, std::string("Velmora/Audio/") + name + ".wav");
+    EXPECT_GT(source->clip->length, 0.5f) << name;
+    EXPECT_LT(source->clip->length, 8.0f) << name;
   }
 }
 
