@@ -1,5 +1,6 @@
 """The story's sound effects, synthesised from noise, filters and partials (see make_sounds.py)."""
-import math, random
+import math
+import random
 
 RATE = 22050
 
@@ -199,7 +200,8 @@ def door_open():
 
 
 EFFECTS = {
-    # Story effects, by the sound manager's child names; peaks kept below the clicks'.
+    # Story effects, by the sound manager's object names, with the peak each is written at:
+    # the ambience (waves, wind, the pen) quietest.
     "DoorBells": (door_bells, 0.55),
     "DoorNock": (door_nock, 0.7),
     "SeaWaves": (sea_waves, 0.4),
