@@ -37,6 +37,14 @@ shoot 01-main-menu MainMenu "wait 1" "tap Canvas/StartLanguage/ButtonOK" "wait 1
   "type Canvas/InsertName/Card/NameInput Mira" "try-tap Canvas/InsertName/Card/ButtonOK" "wait 1.5"
 menu=("wait 1" "tap Canvas/StartLanguage/ButtonOK" "wait 1.5" "type Canvas/InsertName/Card/NameInput Mira"
   "try-tap Canvas/InsertName/Card/ButtonOK" "wait 1.5" "try-tap Canvas/PopUp/Card/BtnCoinsClaim" "wait 1")
+# A returning player's loading screen (the logo shows once a language is stored).
+rm -f "$work/data-01-main-menu/velmora.lock"
+printf 'wait 0.6\nshot %s\n' "$work/00-loading.png" | "$velmora" script - --start Loading \
+  --data "$work/data-01-main-menu" --size 540x960 >/dev/null 2>&1 || true
+if [ -f "$work/00-loading.png" ]; then shots=("$work/00-loading.png" "${shots[@]}"); fi
+shoot 01-menu-arabic MainMenu "wait 1" "tap Canvas/StartLanguage/LanguageHolder/_ar" "wait 0.3" \
+  "tap Canvas/StartLanguage/ButtonOK" "wait 1.5" "type Canvas/InsertName/Card/NameInput مايا" \
+  "try-tap Canvas/InsertName/Card/ButtonOK" "wait 1.5" "try-tap Canvas/PopUp/Card/BtnCoinsClaim" "wait 1"
 shoot 01-options MainMenu "${menu[@]}" "tap Canvas/MainMenu/Header/ButtonOptions" "wait 1"
 shoot 01-quest MainMenu "${menu[@]}" "tap Canvas/MainMenu/QuestButton" "wait 1"
 shoot 02-title-card Gameplay "until Port 8"
@@ -45,11 +53,16 @@ shoot 04-thought Gameplay "until Port 8" "wait 5" "$(steps 1)" "wait 1.4"
 shoot 05-dog-name Gameplay "until Port 8" "$(steps 5)" 'until "dog" 10' "wait 1"
 shoot 06-dialogue Gameplay "until Port 8" "$(steps 5)" 'until "dog" 10' "wait 2" \
   "type Canvas/Panel/Talk/ActorHolder/Actor_DogName/NameEntry/InputField Biscuit" "$(steps 5)" "wait 1.5"
+# Scene 2's first choice: past the dog's name and the wardrobe (its OK), then the answers.
+editor_step() { next; echo "try-tap Canvas/Panel/ButtonOK"; }
+shoot 06-choice Gameplay "until Port 8" "$(steps 5)" 'until "dog" 10' "wait 2" \
+  "type Canvas/Panel/Talk/ActorHolder/Actor_DogName/NameEntry/InputField Biscuit" \
+  "$(for _ in $(seq 1 40); do editor_step; done)" 'until "How does it feel" 5' "wait 1.5"
 shoot 07-end-menu EndMenu "wait 1"
 shoot 08-editor EditorCharacter "wait 1"
 shoot 09-rating RatingScene "wait 1"
 shoot 10-blog BlogScene "wait 1"
-"$art" montage "$out/screens.png" 7 "${shots[@]}"
+"$art" montage "$out/screens.png" 9 "${shots[@]}"
 
 # ---- The heroine in a grid of looks -----------------------------------------------------
 looks=(
