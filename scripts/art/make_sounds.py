@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the interface sounds and the story's effects as WAV files below content/Velmora/Audio
-(16-bit mono, 22050 Hz), synthesised here from sine partials, noise and envelopes (the effects in
-story_sounds.py). Deterministic: the same samples every run.
+"""Writes the interface sounds, the story's effects and the main menu's music as WAV files below
+content/Velmora/Audio (16-bit mono, 22050 Hz), synthesised here from sine partials, noise and
+envelopes (the effects in story_sounds.py, the music in music.py). Deterministic: the same
+samples every run.
 
     python3 scripts/art/make_sounds.py            # all sounds
     python3 scripts/art/make_sounds.py --check    # exit 1 when a file would change
@@ -15,6 +16,7 @@ import sys
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import music  # noqa: E402
 import story_sounds  # noqa: E402
 
 RATE = 22050
@@ -108,6 +110,7 @@ def main():
     os.makedirs(AUDIO, exist_ok=True)
     sounds = {name: (make, 0.9) for name, make in SOUNDS.items()}
     sounds.update(story_sounds.EFFECTS)
+    sounds.update(music.MUSIC)
     changed = []
     for name, (make, peak) in sounds.items():
         path = os.path.join(AUDIO, name + ".wav")

@@ -1,5 +1,5 @@
-// The interface's sounds and the story's synthesised effects ship as short
-// WAV files that the sound manager's effect sources pick up, so a click, the
+// The interface's sounds, the story's synthesised effects and the menu's music ship
+// as WAV files that the sound manager's sources pick up, so a click, the
 // next line, a choice, coins, an unlock and the shop's door bell are heard.
 
 #include <gtest/gtest.h>
@@ -39,6 +39,17 @@ TEST(StorySounds, TheShippedEffectsAreOnTheSourcesTheStoryPlays) {
     EXPECT_GT(source->clip->length, 0.5f) << name;
     EXPECT_LT(source->clip->length, 8.0f) << name;
   }
+}
+
+TEST(Music, TheMainMenusThemeShipsAsALoopOnTheFirstMusicChannel) {
+  velmora::GlobalVariables::ResetForTests();
+  testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
+  engine::GameObject* manager = velmora::CreateSoundManagerObject(rt.rt());
+  auto* music = manager->Find("MusicOne", true)->GetComponent<engine::AudioSource>();
+  ASSERT_TRUE(music && music->clip);
+  EXPECT_EQ(music->clip->file, "Velmora/Audio/MainTheme.wav");
+  EXPECT_GT(music->clip->length, 10.0f);
+  EXPECT_TRUE(music->loop);
 }
 
 }  // namespace
