@@ -13,38 +13,34 @@
 
 namespace {
 
-TEST(InterfaceSounds, TheClicksShipAsShortClipsOnTheirSources) {
-  velmora::GlobalVariables::ResetForTests();
-  testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
-  engine::GameObject* manager = velmora::CreateSoundManagerObject(rt.rt());
-  for (const char* name : {"Click_Interface", "Click_Next", "Click_Choiceser", "Coin", "Unlock"}) {
-    auto* source = manager->Find(name, true)->GetComponent<engine::AudioSource>();
-    ASSERT_TRUE(source && source->clip) << name;
-    EXPECT_EQ(source->clip->file, std::string("Velmora/Audio/") + name + ".wav");
-    EXPECT_GT(source->clip->length, 0.03f) << name;
-    EXPECT_LT(source->clip->length, 1.0f) << name;
-  }
-}
+struct Shipped {
+  const char* source;       // the sound manager's object, whose clip has its name
+  float shortest, longest;  // seconds
+};
 
-TEST(StorySounds, TheShippedEffectsAreOnTheSourcesTheStoryPlays) {
+TEST(ShippedSounds, EachIsOnItsSourceAndAsLongAsItsKind) {
   velmora::GlobalVariables::ResetForTests();
   testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
   engine::GameObject* manager = velmora::CreateSoundManagerObject(rt.rt());
-  // "Waves" in a story action plays the "SeaWaves" source.
-  for (const char* name : {"DoorBells", "DoorNock", "DoorOpen", "SeaWaves", "Wind", "ThunderLight",
-                           "PhoneVibration", "Calling", "WriteOnPaper"}) {
-    auto* source = manager->Find(name, true)->GetComponent<engine::AudioSource>();
-    ASSERT_TRUE(source && source->clip) << name;
-    EXPECT_EQ(source->clip->file, std::string("Velmora/Audio/") + name + ".wav");
-    EXPECT_GT(source->clip->length, 0.5f) << name;
-    EXPECT_LT(source->clip->length, 8.0f) << name;
+  // Taps are short, the story's effects longer ("Waves" in a story action
+  // plays "SeaWaves").
+  const Shipped sounds[] = {
+      {"Click_Interface", 0.03f, 1}, {"Click_Next", 0.03f, 1},
+      {"Click_Choiceser", 0.03f, 1}, {"Coin", 0.03f, 1},
+      {"Unlock", 0.03f, 1},          {"DoorBells", 0.5f, 8},
+      {"DoorNock", 0.5f, 8},         {"DoorOpen", 0.5f, 8},
+      {"SeaWaves", 0.5f, 8},         {"Wind", 0.5f, 8},
+      {"ThunderLight", 0.5f, 8},     {"PhoneVibration", 0.5f, 8},
+      {"Calling", 0.5f, 8},          {"WriteOnPaper", 0.5f, 8},
+  };
+  for (const Shipped& sound : sounds) {
+    auto* source = manager->Find(sound.source, true)->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source && source->clip) << sound.source;
+    EXPECT_EQ(source->clip->file, std::string("Velmora/Audio/") + sound.source + ".wav");
+    EXPECT_GT(source->clip->length, sound.shortest) << sound.source;
+    EXPECT_LT(source->clip->length, sound.longest) << sound.source;
   }
-}
-
-TEST(Music, TheMainMenusThemeShipsAsALoopOnTheFirstMusicChannel) {
-  velmora::GlobalVariables::ResetForTests();
-  testing_support::TestRuntime rt{testing_support::ShippedContentRoot()};
-  engine::GameObject* manager = velmora::CreateSoundManagerObject(rt.rt());
+  // The main menu's theme loops on the first music channel.
   auto* music = manager->Find("MusicOne", true)->GetComponent<engine::AudioSource>();
   ASSERT_TRUE(music && music->clip);
   EXPECT_EQ(music->clip->file, "Velmora/Audio/MainTheme.wav");
