@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the interface sounds, the story's effects and the main menu's music as WAV files below
+"""Writes the interface sounds, the story's effects and the music as WAV files below
 content/Velmora/Audio (16-bit mono, 22050 Hz), synthesised here from sine partials, noise and
 envelopes (the effects in story_sounds.py, the music in music.py). Deterministic: the same
 samples every run.

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
+#include "src/audio/sound_manager.h"
 #include "src/audio/sound_manager_prefab.h"
 #include "src/state/global_variables.h"
 #include "tests/support/test_runtime.h"
@@ -46,6 +47,14 @@ TEST(ShippedSounds, EachIsOnItsSourceAndAsLongAsItsKind) {
   EXPECT_EQ(music->clip->file, "Velmora/Audio/MainTheme.wav");
   EXPECT_GT(music->clip->length, 10.0f);
   EXPECT_TRUE(music->loop);
+  // The story's music that ships, by the names its scenes play.
+  for (const char* name :
+       {"HappyMemories", "RomanticMood", "StreetDay", "TenseMood", "SadMemories"}) {
+    const std::string file = velmora::SoundManager::MusicTable().at(name);
+    auto clip = engine::LoadAudioClip(rt->resources(), "Velmora/Audio/" + file);
+    EXPECT_EQ(clip->file, "Velmora/Audio/" + file + ".wav") << name;
+    EXPECT_GT(clip->length, 8.0f) << name;
+  }
 }
 
 }  // namespace
