@@ -101,6 +101,42 @@ def sad_memories():
                 chime_decay=2.4)
 
 
+def apartman():
+    """The little flat above the shop: A major, cosy."""
+    return loop([(45, (61, 64, 69)), (40, (59, 64, 68)), (42, (61, 66, 69)), (38, (62, 66, 69)),
+                 (45, (61, 64, 69)), (38, (62, 66, 69)), (40, (59, 64, 68)), (45, (61, 64, 69))],
+                bpm=70, beats_per_chord=2, pattern=(0, 1, 2, 1), step=0.5, chime_gain=(0.1, 0.07))
+
+
+def beach_day():
+    """A Sunday on the pier: C major, bright, the arpeggio skipping."""
+    return loop([(48, (60, 64, 67)), (41, (60, 65, 69)), (43, (59, 62, 67)), (48, (60, 64, 67)),
+                 (45, (60, 64, 69)), (41, (60, 65, 69)), (43, (59, 62, 67)), (48, (60, 64, 67))],
+                bpm=92, beats_per_chord=2, pattern=(0, 2, 1, 2), step=0.5, chime_decay=3.8)
+
+
+def poslasticara():
+    """The bakery: F major in three, like a small waltz."""
+    return loop([(41, (60, 65, 69)), (48, (60, 64, 67)), (48, (60, 64, 70)), (41, (60, 65, 69)),
+                 (46, (62, 65, 70)), (41, (60, 65, 69)), (48, (60, 64, 67)), (41, (60, 65, 69))],
+                bpm=96, beats_per_chord=3, pattern=(0, 1, 2), step=1, chime_gain=(0.1, 0.07))
+
+
+def luna_park():
+    """The Lantern Festival: D major, quick and sparkling."""
+    return loop([(38, (62, 66, 69)), (43, (62, 67, 71)), (45, (61, 64, 69)), (38, (62, 66, 69)),
+                 (47, (62, 66, 71)), (43, (62, 67, 71)), (45, (61, 64, 69)), (38, (62, 66, 69))],
+                bpm=108, beats_per_chord=2, pattern=(0, 1, 2, 1, 0, 2, 1, 2), step=0.25,
+                chime_gain=(0.09, 0.07), chime_decay=5.0)
+
+
+def lakewaves():
+    """Late, by the water: G major, very slow, the notes far apart."""
+    return loop([(43, (59, 62, 67)), (40, (59, 64, 67)), (36, (60, 64, 67)), (38, (57, 62, 66))],
+                bpm=56, beats_per_chord=4, pattern=(0, None, 2, None), step=1,
+                chime_gain=(0.09, 0.07), chime_decay=2.0)
+
+
 MUSIC = {
     # By the music table's file names, with the peak each is written at (under the effects).
     "MainTheme": (main_theme, 0.45),
@@ -109,4 +145,9 @@ MUSIC = {
     "StreetDay": (street_day, 0.4),
     "TenseMood": (tense_mood, 0.4),
     "SadMemories": (sad_memories, 0.4),
+    "Apartman": (apartman, 0.42),
+    "BeachDay": (beach_day, 0.42),
+    "Poslasticara": (poslasticara, 0.42),
+    "LunaPark": (luna_park, 0.4),
+    "Lakewaves": (lakewaves, 0.4),
 }

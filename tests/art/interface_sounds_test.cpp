@@ -48,8 +48,8 @@ TEST(ShippedSounds, EachIsOnItsSourceAndAsLongAsItsKind) {
   EXPECT_GT(music->clip->length, 10.0f);
   EXPECT_TRUE(music->loop);
   // The story's music that ships, by the names its scenes play.
-  for (const char* name :
-       {"HappyMemories", "RomanticMood", "StreetDay", "TenseMood", "SadMemories"}) {
+  for (const char* name : {"HappyMemories", "RomanticMood", "StreetDay", "TenseMood", "SadMemories",
+                           "Apartman", "BeachDay", "Poslasticara", "LunaPark", "Lakewaves"}) {
     const std::string file = velmora::SoundManager::MusicTable().at(name);
     auto clip = engine::LoadAudioClip(rt->resources(), "Velmora/Audio/" + file);
     EXPECT_EQ(clip->file, "Velmora/Audio/" + file + ".wav") << name;
