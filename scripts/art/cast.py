@@ -196,8 +196,8 @@ def build():
             if jacket:
                 d.draw(f"SPRITE_{k}_Jacket", jacket, sprite=f"{vn}/SPRITE_{k}_Jacket", stem=f"{vn.lower()}_jacket")
         for emotion in m.emotions:
-            spec = fc.EMOTIONS[emotion]
-            eye, cheeks = spec["eye"], spec.get("cheeks")
+            expression = fc.EMOTIONS[emotion]
+            eye, cheeks = expression["eye"], expression.get("cheeks")
             suffix = "" if emotion == "Neutral" else "_" + emotion
             parts = {f"SPRITE_{k}_Face": recolour(fc.nose(st, emotion), m.skin),
                      f"SPRITE_{k}_Mouth": (recolour(fc.lips(st, emotion), m.lips) if not m.male else []) +

@@ -249,8 +249,8 @@ def build():
 
     # The face: every piece in every emotion; the neutral drawing is the piece's own sprite.
     for emotion in HEROINE_EMOTIONS:
-        spec = fc.EMOTIONS[emotion]
-        eye, cheeks = spec["eye"], spec.get("cheeks")
+        expression = fc.EMOTIONS[emotion]
+        eye, cheeks = expression["eye"], expression.get("cheeks")
         suffix = "" if emotion == "Neutral" else "_" + emotion
         parts = {"SPRITE_Me_Face": fc.nose(FACE, emotion),
                  "SPRITE_Me_Lips": fc.lips(FACE, emotion),
