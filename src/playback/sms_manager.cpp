@@ -104,9 +104,17 @@ float Message::TextHeight(const engine::Text& label) const {
 void Message::LateUpdate() {
   engine::Text* label = label_.get();
   if (!label) return;
-  const float textHeight = TextHeight(*label);
-  label->transform().size.y = textHeight;
-  const float height = textHeight + verticalPadding;
+  // Measured again only when what it depends on changes: a frozen bubble
+  // keeps its height without laying its text out every frame.
+  const float width = label->transform().size.x;
+  const engine::TextMeasure* measure = runtime().textMeasure();
+  if (!sized_.Matches(*label, width, measure)) {
+    sized_ = {label->text,        label->font, label->fontStyle, label->fontSize,
+              label->lineSpacing, width,       measure};
+    textHeight_ = TextHeight(*label);
+  }
+  label->transform().size.y = textHeight_;
+  const float height = textHeight_ + verticalPadding;
   transform().size.y = height;
   if (top_) top_->transform().SetAnchoredPosition({0, height / 2 - topHeight / 2});
   if (bottom_) bottom_->transform().SetAnchoredPosition({0, -height / 2 + bottomHeight / 2});

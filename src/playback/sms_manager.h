@@ -19,11 +19,12 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 class GameObject;
 class ScrollRect;
-class Text;
+class TextMeasure;
 }  // namespace engine
 
 namespace velmora {
@@ -90,6 +91,20 @@ class Message : public engine::Component {
 
   engine::Ref<engine::Text> label_;
   engine::Ref<engine::GameObject> top_, middle_, bottom_;
+  // What the text's height was last found for, and that height.
+  struct Sizing {
+    std::string text, font;
+    engine::FontStyle style{};
+    int fontSize = 0;
+    float lineSpacing = 0, width = -1;
+    const engine::TextMeasure* measure = nullptr;
+    bool Matches(const engine::Text& l, float w, const engine::TextMeasure* m) const {
+      return l.text == text && l.font == font && l.fontStyle == style && l.fontSize == fontSize &&
+             l.lineSpacing == lineSpacing && w == width && m == measure;
+    }
+  };
+  Sizing sized_;
+  float textHeight_ = 0;
 };
 
 }  // namespace velmora
