@@ -17,24 +17,19 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import music  # noqa: E402
+import synth  # noqa: E402
 import story_sounds  # noqa: E402
 
-RATE = 22050
+RATE = synth.RATE
 HERE = os.path.dirname(os.path.abspath(__file__))
 AUDIO = os.path.normpath(os.path.join(HERE, "..", "..", "content", "Velmora", "Audio"))
 
 
 def tone(freqs, seconds, attack=0.004, decay=8.0, gain=0.5, start=0.0):
     """Partials (frequency, weight) with a quick attack and an exponential decay."""
-    n = int(seconds * RATE)
-    out = [0.0] * int((start + seconds) * RATE)
-    s0 = int(start * RATE)
-    for i in range(n):
-        t = i / RATE
-        env = min(1.0, t / attack) * math.exp(-decay * t)
-        v = sum(w * math.sin(2 * math.pi * f * t) for f, w in freqs)
-        out[s0 + i] += gain * env * v
-    return out
+    out = synth.silence(start + seconds)
+    return synth.add(out, synth.partials([(f, w, 0.0) for f, w in freqs], seconds, decay, attack),
+                     start, gain)
 
 
 def mix(*tracks):

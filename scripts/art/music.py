@@ -4,7 +4,7 @@ its start and it loops without a seam."""
 
 import math
 
-RATE = 22050
+from synth import RATE, partials
 
 
 def midi(n):
@@ -37,13 +37,8 @@ def loop(chords, bpm, beats_per_chord, pattern, step, bass_gain=0.2, pad_gain=0.
         return samples
 
     def chime(f, gain):
-        samples = []
-        for i in range(int(1.6 * RATE)):
-            t = i / RATE
-            env = min(1.0, t / 0.004) * math.exp(-chime_decay * t)
-            samples.append(gain * env * (math.sin(2 * math.pi * f * t) + 0.3 * math.sin(2 * math.pi * 2 * f * t)
-                                         + 0.08 * math.sin(2 * math.pi * 3.98 * f * t)))
-        return samples
+        bell = [(f, 1.0, 0.0), (2 * f, 0.3, 0.0), (3.98 * f, 0.08, 0.0)]
+        return [gain * v for v in partials(bell, 1.6, chime_decay, attack=0.004)]
 
     for k, (root, notes) in enumerate(chords):
         at = k * per_chord
